@@ -56,9 +56,9 @@ KuafuPVPView::KuafuPVPView(const KuafuPVPData& data)
 
 KuafuPVPView::~KuafuPVPView() = default;
 
-// The match button was once bound only when the window loaded in an ordinary scene, and stayed dead
-// until a reload when it loaded anywhere else. It works wherever the window was loaded; where the
-// player stands is asked at the tap.
+// The plain rule would bind the match button only when the window loads in an ordinary scene, and
+// it would stay dead until a reload when the window loaded anywhere else. It works wherever the
+// window was loaded; where the player stands is asked at the tap.
 void KuafuPVPView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetKf3V3("t_kfpvp"));

@@ -319,7 +319,7 @@ bool ZodiacState::GetEquipItemCountBySeq(int seq) const {
                      [&](int slot) { return CanPromoteSlot(seq + 1, slot); });
 }
 
-// The older check lit the dot for any raised zodiac while the bag held any equipment row's
+// The plain rule would light the dot for any raised zodiac while the bag held any equipment row's
 // material, slot or top level aside: with every slot at the top, the dot would call the player to
 // a raise that no slot can take. It lights only for a slot that the material can raise.
 int ZodiacState::GetShengXiaoEquipRemind() const {

@@ -60,9 +60,9 @@ BuiltInGuides::BuiltInGuides(FunctionGuide& engine, GuideOverlays& overlays)
       });
 }
 
-// The guides used to be asked on every check, the login and loading screens included; a role of
-// level 1 would then have its welcome opened, and its birth started, behind a screen that hides
-// them, and be over before the world came into view. They wait for the world to be on show.
+// The plain rule would ask the guides on every check, the login and loading screens included; a
+// role of level 1 would then have its welcome opened, and its birth started, behind a screen that
+// hides them, and be over before the world came into view. They wait for the world to be on show.
 void BuiltInGuides::CheckDefinedGuide() {
   if (!IsWorldOnShow()) return;
   if (is_open_welcome_guide && CheckWelcomeGuide()) return;

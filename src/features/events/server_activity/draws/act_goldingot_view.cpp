@@ -160,9 +160,9 @@ void ActGoldingotView::DataRefresh() {
 }
 
 // The server judges the draw; the tier that the page shows goes with it, so that a repeated
-// request cannot draw twice. The older page left the button live while a draw was out, so a
-// second tap sent a second draw before the first was answered: the button waits for the result
-// (or the time-out) here.
+// request cannot draw twice. The plain rule would leave the button live while a draw is out, so
+// a second tap would send a second draw before the first was answered: the button waits for the
+// result (or the time-out) here.
 void ActGoldingotView::OnBtnHandler() {
   if (drawing_ || identifying_) return;
   const SCRATotalChongzhiWantMoneyInfo* record = data_.ingots.GetChongzhiWantmoneyInfo();

@@ -111,8 +111,8 @@ void ActDoubleGainView::RefreshView(std::string_view) {
   Show("layout_desc", !double_kind);
   Show("img_activity_time", double_kind);
   if (!status || status->status != ACTIVITY_STATUS::OPEN) {
-    // The older page stopped here and left what the last refresh showed: a clock that went on
-    // counting for an event that had closed. A closed event shows no clock.
+    // The plain rule would stop here and leave what the last refresh showed: a clock that goes on
+    // counting for an event that has closed. A closed event shows no clock.
     Show("ph_time_digits", false);
     return;
   }

@@ -104,11 +104,11 @@ ActFcDescRewardView::ActFcDescRewardView(const OperatorPageArgs& args)
 
 ActFcDescRewardView::~ActFcDescRewardView() = default;
 
-// Every state sets the button whole. The older page changed nothing for a record that is neither
-// claimable nor taken (a guild left before the claim), so the button kept the claim and its glow
-// for a reward no longer earned; and it left a button without a jump label hidden, so such a
-// reward could never be claimed. Here that record brings back the label, the way to the window and
-// no glow, and a claimable or taken reward always shows its button.
+// Every state sets the button whole. The plain rule would change nothing for a record that is
+// neither claimable nor taken (a guild left before the claim), so the button would keep the claim
+// and its glow for a reward no longer earned; and it would leave a button without a jump label
+// hidden, so such a reward could never be claimed. Here that record brings back the label, the way
+// to the window and no glow, and a claimable or taken reward always shows its button.
 void ActFcDescRewardView::RefreshView(std::string_view) {
   const std::optional<CloseBetaSingleReward> reward = beta_.GetSingleRewardInfo(act_id_);
   if (!reward || !data_.GetClientActCfg(act_id_)) return;

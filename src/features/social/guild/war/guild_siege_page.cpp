@@ -101,9 +101,9 @@ void GuildSiegePage::OnFlushGBattleView() {
   UpdataBattleListView();
 }
 
-// The stored lord and spouse records were once kept when the city lost its lord or the lord had no
-// spouse, so the page went on showing a former lord or spouse. A city without a lord shows nobody;
-// so does a lord without a spouse.
+// The plain rule would keep the stored lord and spouse records when the city lost its lord or the
+// lord had no spouse, so the page would go on showing a former lord or spouse. A city without a
+// lord shows nobody; so does a lord without a spouse.
 void GuildSiegePage::OnFlushGBattleChengZhu() {
   const int64_t lord = data_.GetGuildGongChengId();
   if (lord <= 0) {
