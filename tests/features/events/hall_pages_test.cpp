@@ -395,8 +395,7 @@ TEST_F(HallPagesTest, TheDoublePeriodsRuleThePagesAndTheDungeonStamps) {
   EXPECT_TRUE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::COPPER_FB));
   EXPECT_TRUE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::TAFANG_FB));
   EXPECT_TRUE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::EQUIP_FB));
-  EXPECT_FALSE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::FIGHT_MOUNT_FB))
-      << "its kind is not listed";
+  EXPECT_TRUE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::FIGHT_MOUNT_FB));
   EXPECT_FALSE(DoubleGainSeams::Instance().double_exp_version_open()) << "it waits";
 
   OpenAt(ServerActClientId::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP);
@@ -407,12 +406,15 @@ TEST_F(HallPagesTest, TheDoublePeriodsRuleThePagesAndTheDungeonStamps) {
   EXPECT_THAT(desc, testing::HasSubstr("Copper Vaults"));
   EXPECT_THAT(desc, testing::HasSubstr("Tower Defence"));
   EXPECT_THAT(desc, testing::HasSubstr("Armoury"));
-  EXPECT_THAT(desc, testing::Not(testing::HasSubstr("War Mounts")));
+  EXPECT_THAT(desc, testing::HasSubstr("War Mounts"));
   EXPECT_TRUE(page->ClockShown());
 
   // The armoury's tab of the dungeon hall wears its double-drop stamp while the period runs.
   Play("route fubenpanel#fubenpanel_equip\nwait 1");
   EXPECT_TRUE(IsShown("FuBenPanelView/img_equip_stamp"));
+  // So does the war-mount tab, with its own stamp.
+  Play("route fubenpanel#fubenpanel_fightmount\nwait 1");
+  EXPECT_TRUE(IsShown("FuBenPanelView/img_fightmount_stamp"));
   Play("key escape\nwait 0.5");
   OpenAt(ServerActClientId::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP);
   page = Shown<ActDoubleGainView>();

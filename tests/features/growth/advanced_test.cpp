@@ -16,6 +16,7 @@
 #include "protocol/advance.h"
 #include "support/item_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -409,6 +410,17 @@ TEST_F(AdvancedPracticeTest, TheVeteransBetterSaddleIsOfferedAndWorn) {
   const JinjieRecord* mount = AdvancedCtrl::Instance().GetData().GetJinjieData(kMountView);
   ASSERT_NE(mount, nullptr);
   EXPECT_EQ(mount->equip_list.at(0).item_id, kSaddle8);
+}
+
+// The veteran's weapon stands at its last level, so its tab shows the top as a player meets it.
+TEST_F(AdvancedPracticeTest, TheVeteransWeaponTabShowsTheLastLevel) {
+  Play("enter veteran\nroute role_view#role_wuqi\nuntil RoleView/img_image_max_level\nwait 0.5");
+  EXPECT_EQ(TextOf("RoleView/lbl_upstar_progress_num"), "-- / --");
+  const auto* raise =
+      dynamic_cast<const PushButton*>(FindNode("RoleView/btn_role_advanced_upstar"));
+  ASSERT_NE(raise, nullptr);
+  EXPECT_FALSE(raise->IsEnabled());
+  EXPECT_FALSE(IsShown("RoleView/img_advanced_upstar_remind"));
 }
 
 }  // namespace

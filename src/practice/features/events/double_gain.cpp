@@ -21,9 +21,9 @@ constexpr int64_t kPeriodStart = 8 * kHour;  // From midnight.
 constexpr int64_t kPeriodEnd = 23 * kHour;
 constexpr int kDoubleKinds[] = {ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_EXP_DOUBLE,
                                 ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP};
-// By DOUBLE_DROP_FB_TYPE: the team armoury, the copper vaults, the fairy sanctum and the tower
-// defence drop twice; the mount trial does not.
-const std::vector<int> kDoubledKinds = {1, 1, 1, 1, 0};
+// By DOUBLE_DROP_FB_TYPE: the team armoury, the copper vaults, the fairy sanctum, the tower
+// defence and the war-mount lairs all drop twice, so each hall tab can show its stamp.
+const std::vector<int> kDoubledKinds = {1, 1, 1, 1, 1};
 
 struct Period {
   ACTIVITY_STATUS status = ACTIVITY_STATUS::CLOSE;

@@ -25,8 +25,8 @@ namespace {
 namespace Upgrade = ADVANCED_UPGRADE_TYPE;
 namespace Req = UPGRADE_REQ_TYPE;
 
-// The veteran has raised the treasure and the weapon and wears them; the wings wait for their
-// first level, a few feathers short of it.
+// The veteran has raised the treasure and the bow, and the weapon to its last level, and wears
+// them; the wings wait for their first level, a few feathers short of it.
 struct Start {
   int type;
   int level;
@@ -35,7 +35,7 @@ struct Start {
 };
 constexpr Start kVeteranLines[] = {{Upgrade::UPGRADE_TYPE_WING, 0, 30, false},
                                    {Upgrade::UPGRADE_TYPE_FABAO, 8, 120, true},
-                                   {Upgrade::UPGRADE_TYPE_SHENBING, 5, 40, true},
+                                   {Upgrade::UPGRADE_TYPE_SHENBING, 30, 0, true},
                                    {Upgrade::UPGRADE_TYPE_LINGGONG, 3, 0, true}};
 
 struct Stock {
