@@ -49,11 +49,11 @@ TEST_F(NoticesTest, ABurstOfGainsStaysShortAndEndsWithTheNewest) {
   EXPECT_LE(Shown("gains")->Children().size(), 5U);
 }
 
-// A gain or a rolling notice must not cover the window that the player is reading, its title
-// included; a refusal answers a tap in one. Back on the HUD, gains pass over the game's pop-ups,
-// while the rolling line stays under every window, whose words it would run across, and under the
-// HUD's own pop-ups.
-TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsOverThem) {
+// What a tap in a window brought is seen while the window stands: gains float over the player's
+// windows and item tips, under a cut-scene's curtain, and back on the HUD over the game's pop-ups
+// too. A refusal answers a tap in a window. The rolling line stays under every window, whose words
+// it would run across, and under the HUD's own pop-ups.
+TEST_F(NoticesTest, GainsAndRefusalsFloatOverThePlayersWindowsAndRollingNoticesUnderThem) {
   XuiBaseView reading({.title = "Ledger", .config_tab = {{"test", "layout_one"}}});
   reading.Open();
   Settle();
@@ -62,7 +62,8 @@ TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsO
   SysMsgCtrl::ErrorRemind("Not enough coins");
   Wait(0.2);
   const auto layer_of = [this](std::string_view node) { return Shown(node)->Parent(); };
-  EXPECT_LT(layer_of("gains")->ZOrder(), 1);
+  EXPECT_GT(layer_of("gains")->ZOrder(), COMMON_CONSTS::ZORDER_ITEM_TIPS);
+  EXPECT_LT(layer_of("gains")->ZOrder(), COMMON_CONSTS::ZORDER_CURTAIN);
   EXPECT_LT(layer_of("rolling")->ZOrder(), 1);
   EXPECT_GT(layer_of("tips")->ZOrder(), ViewManager::MAX_VIEW_ZORDER);
 

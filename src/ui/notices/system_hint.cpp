@@ -16,14 +16,17 @@
 namespace corvanth {
 namespace {
 
-// Windows count up from 1; the HUD stands under them.
-constexpr int kUnderWindows = COMMON_CONSTS::ZORDER_MAINUI + 1;
+// While the player has a window up, gains stand with the system's other gain effects (coins,
+// items flying to the bag): over every ordinary window and item tip, so that what a tap in the
+// window brought is seen while the window stands, and under a cut-scene's curtain and the
+// tutorial's overlays.
+constexpr int kOverWindows = COMMON_CONSTS::ZORDER_SYSTEM_EFFECT;
 // The rolling strip passes under the HUD too: the HUD's own pop-ups (the buff list, the players
 // nearby) stand over it, and the strip keeps to the room that the HUD's rows leave free.
 constexpr int kUnderHud = COMMON_CONSTS::ZORDER_MAINUI - 1;
 // Until the HUD says where its rows and panels leave room: high over the middle of the screen.
 constexpr float kRollingRow = 0.62F;
-// Over an unlock's showcase, which stands above the ordinary windows.
+// On the HUD, over an unlock's showcase too, which stands above the system's effects.
 constexpr int kOverPopups = COMMON_CONSTS::ZORDER_GUIDE + 1;
 constexpr Vec2 kTipsPlace{0.5, 0.66};
 // Above a node that they keep clear of, with room left under the screen's top for a full column.
@@ -65,10 +68,10 @@ Rect ClearOfSideWindows(Rect room, float bottom, float top) {
 
 SystemHint::SystemHint()
     : layer_("SystemHint", COMMON_CONSTS::ZORDER_MAX + 1),
-      under_windows_("SystemHintGains", kUnderWindows),
+      gain_layer_("SystemHintGains", kOverWindows),
       rolling_layer_("SystemHintRolling", kUnderHud),
-      gains_(under_windows_.Add<ToastColumn>("gains", {0.78, 0.3},
-                                             ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
+      gains_(gain_layer_.Add<ToastColumn>("gains", {0.78, 0.3},
+                                          ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
       tips_(layer_.Add<ToastColumn>("tips", kTipsPlace,
                                     ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
       rolling_(
@@ -89,9 +92,9 @@ SystemHint::SystemHint()
   scope_ +=
       GlobalEventSystem::Bind(LayerEventType::SCREEN_RESIZED, [this](Size) { PlaceRolling(); });
   PopupQueue& popups = PopupQueue::Instance();
-  under_windows_.SetZOrder(popups.IsPlayerBusy() ? kUnderWindows : kOverPopups);
-  scope_ += popups.player_busy.Connect([this] { under_windows_.SetZOrder(kUnderWindows); });
-  scope_ += popups.player_free.Connect([this] { under_windows_.SetZOrder(kOverPopups); });
+  gain_layer_.SetZOrder(popups.IsPlayerBusy() ? kOverWindows : kOverPopups);
+  scope_ += popups.player_busy.Connect([this] { gain_layer_.SetZOrder(kOverWindows); });
+  scope_ += popups.player_free.Connect([this] { gain_layer_.SetZOrder(kOverPopups); });
 }
 
 void SystemHint::FloatingLabel(std::string text) {

@@ -14,10 +14,10 @@ class RollingNotice;
 
 class ToastColumn;
 
-// The passing notices. Gains float over the scene, the HUD and the game's own pop-ups, and the
-// rolling strip over the scene, but both under the player's windows, so that they never cover what
-// the player is reading; news and refusals answer taps, and go above every window. All texts are
-// markup.
+// The passing notices. Gains float over the scene, the HUD, the game's own pop-ups and the
+// player's windows, so that what a tap in a window brought shows while the window stands. The
+// rolling strip passes over the scene but under the windows, whose words its line would run across.
+// News and refusals answer taps, and go above every window. All texts are markup.
 class SystemHint : public Singleton<SystemHint> {
  public:
   SystemHint();
@@ -44,8 +44,8 @@ class SystemHint : public Singleton<SystemHint> {
   void PlaceRolling();
 
   ScreenLayer layer_;
-  // The gains: under the player's windows, over the game's pop-ups while the player has none.
-  ScreenLayer under_windows_;
+  // The gains: over the player's windows, and over the game's pop-ups while the player has none.
+  ScreenLayer gain_layer_;
   // The rolling notice, a line of text that would run across any window's words: under them all,
   // the HUD and its pop-ups included.
   ScreenLayer rolling_layer_;

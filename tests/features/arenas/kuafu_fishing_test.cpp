@@ -441,6 +441,30 @@ TEST_F(FishingTest, OtherPlayersNamesEnterTheStripTheNewsAndTheTipAsTheyAre) {
   EXPECT_NE(TextOf("FishingView/ph_news").find(name), std::string::npos);
 }
 
+// The catch log is folded away when the window is first built, and from then on stays as the player
+// left it across closing and opening again; the talk tip stands in for it only while it is folded.
+TEST_F(FishingTest, TheCatchLogStaysOutOrFoldedFromOneShowingToTheNext) {
+  OpenPond();
+  SCFishingUserInfo info = At(FISHING_STATUS_WAITING);
+  info.be_news_list = {{.steal_user_name = "Wren",
+                        .this_stole_fish_count = 1,
+                        .be_steal_fish_type = 1,
+                        .is_be_stolen = 1}};
+  PushUser(info);
+  EXPECT_FALSE(IsShown("FishingView/layout_fishing_log"));
+  EXPECT_TRUE(IsShown("FishingView/layout_fishing_talk_tip"));
+  for (const bool out : {true, false}) {
+    SCOPED_TRACE(out);
+    Tap("FishingView/layout_open_info");
+    FishingCtrl::Instance().View().Close();
+    Step(2);
+    ASSERT_FALSE(IsShown("FishingView"));
+    OpenPond();
+    EXPECT_EQ(IsShown("FishingView/layout_fishing_log"), out);
+    EXPECT_EQ(IsShown("FishingView/layout_fishing_talk_tip"), !out);
+  }
+}
+
 TEST_F(FishingTest, TheLogOfItsOwnShowsTheCatchAndTheNews) {
   SCFishingUserInfo info = At(FISHING_STATUS_WAITING);
   info.be_news_list = {{.steal_user_name = "Wren",

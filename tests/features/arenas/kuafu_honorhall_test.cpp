@@ -246,11 +246,14 @@ TEST_F(KuafuHonorhallTest, ALayerNoticeRisesUnlessItSaysTheRoleFell) {
   EXPECT_TRUE(Shows(Lang("Notice", "FloorDown")));
 }
 
+// Any buff above none wears the mark, whatever its number, and its count-down runs while its end
+// lies ahead; a buff of none, or one whose end has passed, takes each away.
 TEST_F(KuafuHonorhallTest, ABuffMarksTheRoleInViewAndOneForAnAbsentRoleIsDropped) {
   EnterScene(kFirstLayer);
   Push(PlayerAt(5, {48, 29}));
   Step();
-  const int64_t later = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 30;
+  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const int64_t later = now + 30;
   Push(SCCrossXiuluoTowerBuffInfo{.obj_id = 5, .buff_num = 2, .next_time = later});
   Push(SCCrossXiuluoTowerBuffInfo{.obj_id = 77, .buff_num = 3, .next_time = later});
   Step();
@@ -259,6 +262,22 @@ TEST_F(KuafuHonorhallTest, ABuffMarksTheRoleInViewAndOneForAnAbsentRoleIsDropped
   EXPECT_EQ(role->GetVo().special_param, 2);
   EXPECT_EQ(role->GetVo().special_param2, later);
   EXPECT_EQ(GetScene().GetRoleByObjId(77), nullptr);
+
+  struct Case {
+    int buff_num;
+    int64_t next_time;
+    bool marked;
+    bool counting;
+  };
+  for (const Case& test : {Case{1, later, true, true}, Case{3, now - 1, true, false},
+                           Case{0, later, false, true}, Case{0, now - 1, false, false}}) {
+    SCOPED_TRACE(test.buff_num);
+    Push(SCCrossXiuluoTowerBuffInfo{
+        .obj_id = 5, .buff_num = test.buff_num, .next_time = test.next_time});
+    Step();
+    EXPECT_EQ(IsShown("title_board/kf_num_1"), test.marked);
+    EXPECT_EQ(IsShown("title_board/\"00:30\""), test.counting);
+  }
 }
 
 // ---- The entry window ---------------------------------------------------------------------------

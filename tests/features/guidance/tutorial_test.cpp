@@ -32,6 +32,7 @@
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
 #include "ui/windows/view_manager.h"
+#include "ui/windows/zorders.h"
 #include "world/actors/actor_services.h"
 #include "world/logic/base_scene_logic.h"
 
@@ -625,6 +626,15 @@ TEST_F(WelcomeTest, LeftAloneTheWelcomeScreenClosesThreeSecondsAfterItsLastLine)
   EXPECT_TRUE(IsShown("WelcomeView"));
   Wait(0.4);
   EXPECT_FALSE(IsShown("WelcomeView"));
+}
+
+// A window opened while the welcome screen stands is left open by the birth, and the verse that
+// unrolls then passes under it rather than across its words.
+TEST_F(WelcomeTest, TheVerseOfTheBirthPassesUnderAWindowOpenedDuringTheWelcome) {
+  Play("enter newcomer\nuntil WelcomeView\nroute bag_view\nuntil WelcomeTwoView");
+  ASSERT_TRUE(IsShown("RoleBagView"));
+  EXPECT_LT(FindNode("WelcomeTwoView")->ZOrder(), FindNode("RoleBagView")->ZOrder());
+  EXPECT_GT(FindNode("WelcomeTwoView")->ZOrder(), COMMON_CONSTS::ZORDER_MAINUI);
 }
 
 // What is handed to the welcome screen runs when it closes, once; a second screen of either kind

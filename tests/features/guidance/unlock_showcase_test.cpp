@@ -149,7 +149,7 @@ TEST_F(ShowcaseTest, ATipWaitsForThePlayersWindowAndGainsFloatOverIt) {
   Unlock("first");
   Wait(5);
   EXPECT_FALSE(IsShown("FunOpenView"));
-  EXPECT_LT(FindNode("SystemHintGains")->ZOrder(), FindNode("MapView")->ZOrder());
+  EXPECT_GT(FindNode("SystemHintGains")->ZOrder(), FindNode("MapView")->ZOrder());
 
   Play("key back\ngone MapView");
   Step(2);

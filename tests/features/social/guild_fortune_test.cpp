@@ -157,5 +157,19 @@ TEST_F(GuildFortuneTest, AChangeForAStrangerDropsTheOneKeyRequestAndOneForAMembe
   }
 }
 
+// The raise answers the player's ask on the blessing page, and is read there, over the window.
+TEST_F(GuildFortuneTest, ARaiseIsAnnouncedOverTheOpenBlessingPage) {
+  PushGuild({Member(kMe, "Me", 2), Member(2, "Lark", 2)});
+  OpenAt(GuildViewIndex::ZF);
+  Push(SCGuildLuckyChangeNotice{.bless_name = "Lark", .to_color = 3});
+  Wait(0.3);
+  const std::string notice = "gains/\"Lark blessed your fortune: it is now of colour 3.\"";
+  ASSERT_TRUE(IsShown(notice));
+  const Node* layer = FindNode(notice);
+  while (layer->Parent() && layer->Name() != "SystemHintGains") layer = layer->Parent();
+  ASSERT_EQ(layer->Name(), "SystemHintGains");
+  EXPECT_GT(layer->ZOrder(), FindNode("GuildView")->ZOrder());
+}
+
 }  // namespace
 }  // namespace corvanth

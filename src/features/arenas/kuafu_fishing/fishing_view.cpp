@@ -120,6 +120,7 @@ void FishingView::LoadCallBack(int, int loaded_times) {
   CreateList();
   CreateTalkWindow();
   BindControls();
+  log_open_ = false;
   Show("layout_fishing_talk_tip", false);
   StartRankPoll();
 }
@@ -256,9 +257,10 @@ void FishingView::BindControls() {
 
 // ---- Life ------------------------------------------------------------------------------------
 
-// The catch starts folded away; the talk tip stands in for it once there is news.
+// Each showing brings every part of the window out again: the catch comes back as the player left
+// it, folded away when the window was built, and the talk tip stands in for it once there is news.
 void FishingView::ShowIndexCallBack(int) {
-  Show("layout_fishing_log", false);
+  Show("layout_fishing_log", log_open_);
   Show("layout_fishing_talk_tip", false);
   FlushTalkTip();
   FlushBait();
@@ -515,13 +517,13 @@ void FishingView::FlushTalkTip() {
   if (news.empty()) return;
   Rich("lbl_fishing_talk_txt")
       .Set(Lang("Fishing", "FishNewsTxtTip", EscapeMarkup(news.back().steal_user_name)));
-  Show("layout_fishing_talk_tip", !GetNode("layout_fishing_log").IsVisible());
+  Show("layout_fishing_talk_tip", !log_open_);
 }
 
 void FishingView::OnClickInfo() {
-  Node& log = GetNode("layout_fishing_log");
-  log.SetVisible(!log.IsVisible());
-  if (!data_.GetBeNewsList().empty()) Show("layout_fishing_talk_tip", !log.IsVisible());
+  log_open_ = !log_open_;
+  Show("layout_fishing_log", log_open_);
+  if (!data_.GetBeNewsList().empty()) Show("layout_fishing_talk_tip", !log_open_);
 }
 
 }  // namespace corvanth

@@ -108,6 +108,8 @@ class FishingView : public FullBaseView {
   Token update_chat_quest_;
   bool if_load_com_ = false;
   bool if_release_ = false;
+  // Whether the player has the catch log out; it stays so from one showing to the next.
+  bool log_open_ = false;
   Token send_fishing_rank_time_;
   std::unique_ptr<Alert> auto_fish_alert_;
   std::unique_ptr<Alert> alert_;

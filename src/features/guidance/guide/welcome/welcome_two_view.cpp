@@ -11,12 +11,18 @@ constexpr float kPointsPerStep = 20;
 constexpr double kStepSeconds = 0.05;
 constexpr double kReadingSeconds = 1;
 constexpr double kFadeSeconds = 3;
+// The plain rule would stack the verse among the windows in the order they opened: a window that
+// the player opened while the welcome screen stood, which the birth's hiding no longer reaches,
+// would then lie under it. The verse belongs to the scene, so it stands over the HUD (-2) and
+// under every window the player opens, whenever that was.
+constexpr int kUnderWindows = -1;
 
 }  // namespace
 
 WelcomeTwoView::WelcomeTwoView()
     : XuiBaseView({.config_tab = {{GuideArt::kLayouts, "layout_welcome_two"}},
                    .can_penetrate = true,
+                   .zodaer = kUnderWindows,
                    .align = {0.5, 0.88},
                    .is_async_load = false}),
       lines_(LineReveal::Way::kDown, kPointsPerStep, kStepSeconds) {}
