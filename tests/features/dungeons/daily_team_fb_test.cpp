@@ -92,7 +92,11 @@ class DailyTeamFbTest : public ClientTest {
 
 TEST_F(DailyTeamFbTest, ATeamOfADungeonBecomesTheSelectedDungeonSoLeavingAndCallingWork) {
   DailyTeamFbPage& page = Open();
-  EXPECT_FALSE(page.SelectedFb());
+  // The middle card is the chosen dungeon from the first showing, and its rooms are asked for.
+  ASSERT_TRUE(page.SelectedFb());
+  EXPECT_EQ(page.SelectedFb()->fb_index, kTowerCard);
+  EXPECT_EQ(LastRoomRequest()->param1, TEAM_TYPE::DUORENTAFANG);
+  EXPECT_TRUE(page.IsPolling());
   // The window's title plate shows only while the role is in a dungeon's team.
   EXPECT_FALSE(IsShown(Path("layout_commmon_panel3")));
   PushTeam(Team(TEAM_TYPE::WUJINJITAN, {Member(Own(), "Aldric")}));

@@ -185,6 +185,18 @@ void DailyTeamFbPage::LoadCallBack() {
   });
 }
 
+// The card in the middle stands full-size, as the chosen one. The plain rule would choose no
+// dungeon until the player moves the cards: a tap on the middle card changes nothing, so a first
+// showing would list no rooms, and Join and Create would answer nothing at all. Here the middle
+// card becomes the chosen dungeon when the page shows without one; a role in a dungeon's team has
+// that dungeon chosen by the room test instead.
+void DailyTeamFbPage::ShowIndexCallBack() {
+  const bool in_dungeon_team = SocietyData::Instance().GetIsInTeam() && OwnTeam().team_type != 0;
+  if (cur_select_fb_data_ || in_dungeon_team || !type_list_) return;
+  OnFlushTeamFbTypeList();
+  type_list_->JumpToPage(type_list_->GetCurPageIndex());
+}
+
 void DailyTeamFbPage::ReleaseCallBack() {
   GlobalTimerQuest::CancelQuest(req_room_list_timer_);
   is_leave_team_alert_.Reset();

@@ -112,6 +112,7 @@ class DailyTeamFbPage : public TabPage {
 
  private:
   void LoadCallBack() override;
+  void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
   void ReleaseCallBack() override;
 
