@@ -53,6 +53,9 @@ int SceneObj::GetZone() const {
 
 bool SceneObj::IsInBlock() const { return GetZone() == ZONE_TYPE_BLOCK; }
 
+// The plain rule attaches the new board at the model's origin and lifts it only at the next start
+// of the main animation; a board swapped while an animation plays would sit on the figure's feet
+// until then, so it takes the height the model already has at once.
 NameBoard& SceneObj::SetNameBoard(std::unique_ptr<NameBoard> board) {
   if (name_board_) name_board_->RemoveFromParent();
   name_board_ = model_.AttachNode(std::move(board), {}, GRQ_SCENE_OBJ, InnerLayerType::Name);

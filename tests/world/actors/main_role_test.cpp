@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "base/status.h"
 #include "engine/nodes/sprite.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/game_enum.h"
@@ -157,6 +158,25 @@ TEST_F(MainRoleTest, JumpsTwiceAtMostAndKeepsAMoveForTheLanding) {
   EXPECT_FALSE(Hero().DoMoveOperate({30, 15}));
   ASSERT_TRUE(WaitUntilStanding(Hero()));
   EXPECT_EQ(Hero().GetLogicPos(), (TilePos{30, 15}));
+}
+
+// Aimed at the wall north of home, the button lands on the last free tile before it; with a cart
+// in tow it only says why it cannot jump.
+TEST_F(MainRoleTest, TheJumpButtonStopsShortOfAWallAndNeverLeavesACart) {
+  Hero().SetNextJumpMoveDir({0, 1}, GameMath::DirUp);
+  Hero().JumpInDistance(7);
+  const CSSetMoveMode take_off = *Sent().Last<CSSetMoveMode>();
+  EXPECT_EQ((TilePos{take_off.pos_x, take_off.pos_y}), (TilePos{kHome.x, 25}));
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{kHome.x, 25}));
+
+  Sent().Clear();
+  Hero().GetVo().husong_color = 1;
+  Hero().GetVo().husong_taskid = 1;
+  Hero().JumpInDistance(5);
+  EXPECT_TRUE(MoveModes().empty());
+  EXPECT_FALSE(Hero().IsJumping());
+  EXPECT_TRUE(Shows(Lang("Common", "CanNotJump")));
 }
 
 TEST_F(MainRoleTest, ANewcomerJumpsWhateverHoldsItWithoutAZoomButNeverOnceFallen) {

@@ -63,7 +63,9 @@ void GuildAnswerRank::OnFlush(const FlushRequests&, int) {
 void GuildAnswerRank::OnClickLeft() {
   folded_ = !folded_;
   Image("img_guild_answer_fold").SetRotation(folded_ ? kFoldedTurn : 0);
-  // Folded, only the toggle stays on the screen.
+  // Folded, only the toggle stays on the screen. The plain rule slides by the list's width, which
+  // here is narrower than the panel by its padding and would leave a strip of the panel showing, so
+  // the panel slides by its own width.
   const float width = GetNode("layout_guild_answer").ContentSize().width;
   SlideTo(ScreenSize().width + (folded_ ? width : 0));
 }
