@@ -52,6 +52,7 @@ constexpr int kFirstTipLevels[] = {30, 52};
 constexpr double kFirstTipDelaySeconds = 2;
 constexpr double kFirstTipSeconds = 10;
 constexpr std::string_view kFirstTipRecord = "layout_first_recharge_tips";
+constexpr std::string_view kDoubleTipRecord = "layout_double_recharge_tips";
 
 // None in the free build; while recharge is off the player hears why.
 bool MayOpen() {
@@ -270,6 +271,21 @@ void RechargeRewardCtrl::FlushFirstRechargeTipsVisible(const TipsVisibility& ask
       Hud::HangHint({.icon = MainuiIconName::FirstCharge, .record = kFirstTipRecord});
   first_recharge_tip_end_ =
       GlobalTimerQuest::AddDelayTimer([this] { first_recharge_tip_.Reset(); }, kFirstTipSeconds);
+}
+
+void RechargeRewardCtrl::FlushDoubleRechargeTipsVisible() {
+  const RechargeData& recharge = RechargeData::Instance();
+  const std::vector<RechargeEntry> entries = recharge.GetShowList();
+  // From the second entry on, up to the first whose bonus is taken: the hint goes up once for
+  // all of those still open, so only the second entry decides.
+  if (entries.size() < 2) return;
+  const std::optional<int> place = recharge.PlaceOf(entries[1].id);
+  if (!place || !recharge.GetIsFirstReward(*place).value_or(false)) return;
+  if (double_recharge_tip_.Active() || !hud::GetUiIcon(MainuiIconName::Recharge)) return;
+  double_recharge_tip_ =
+      Hud::HangHint({.icon = MainuiIconName::Recharge, .record = kDoubleTipRecord});
+  double_recharge_tip_end_ =
+      GlobalTimerQuest::AddDelayTimer([this] { double_recharge_tip_.Reset(); }, kFirstTipSeconds);
 }
 
 void RechargeRewardCtrl::SendChongzhiFetchReward(int type, int param, int param2) {
