@@ -666,7 +666,8 @@ TEST_F(RechargeRewardWindowsTest, AWeekdayStageIsClaimedFromItsPage) {
 }
 
 // A role short of the top first-recharge tier is pointed to its icon on reaching level 30 or 52,
-// two seconds later and for ten, and opening the window takes the hint down.
+// or on entering at one of them, two seconds later and for ten; opening the window takes the hint
+// down.
 TEST_F(PracticeTest, TheFirstRechargeHintComesAtLevelsThirtyAndFiftyTwo) {
   constexpr std::string_view kHint = "layout_first_recharge_tips";
   Play("enter hint_newcomer\n/gm jumptotrunk:999\nuntil WelcomeView\nkey back\nuntil btn_head");
@@ -687,6 +688,12 @@ TEST_F(PracticeTest, TheFirstRechargeHintComesAtLevelsThirtyAndFiftyTwo) {
   EXPECT_TRUE(IsShown(kHint));
   RechargeRewardCtrl::Instance().Open();
   EXPECT_FALSE(IsShown(kHint));
+
+  // Entering the game at level 52 brings it two seconds after the HUD opens.
+  StartClient();
+  Play("enter hint_newcomer\nuntil btn_head");
+  ASSERT_EQ(RoleData::Level(), 52);
+  EXPECT_TRUE(WaitFor([&] { return IsShown(kHint); }, 4));
 }
 
 }  // namespace

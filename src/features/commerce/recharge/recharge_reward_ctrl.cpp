@@ -17,6 +17,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
@@ -116,11 +117,15 @@ RechargeRewardCtrl::RechargeRewardCtrl()
     daily_recharge_view_->Flush(kEveryTab, RechargeRewardDailyView::kKeepTier);
   };
   scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, redraw_days);
-  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, [this] {
+  // The first-recharge hint is weighed two seconds after each new level, and two seconds after
+  // the HUD opens, so that a role entering at one of its levels is shown it too.
+  const auto weigh_first_tip = [this] {
     level_tip_delay_ = GlobalTimerQuest::AddDelayTimer(
         [this, level = RoleData::Level()] { FlushFirstRechargeTipsVisible({.level = level}); },
         kFirstTipDelaySeconds);
-  });
+  };
+  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, weigh_first_tip);
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, weigh_first_tip);
   scope_ += Bind(OtherEventType::PASS_DAY, redraw_days);
   RegisterRoutes();
   RegisterIcons();
