@@ -47,11 +47,11 @@ constexpr int kAgainRechargeIconOrder = 101;
 constexpr int kThirdRechargeIconOrder = 102;
 constexpr int kTotalRechargeIconOrder = 103;
 
-// The first-recharge hint: the levels that bring it, how long after the level it comes, and how
-// long it stays.
+// The first-recharge hint: the levels that bring it and how long after the level it comes. Both
+// hints stay for kTipSeconds.
 constexpr int kFirstTipLevels[] = {30, 52};
 constexpr double kFirstTipDelaySeconds = 2;
-constexpr double kFirstTipSeconds = 10;
+constexpr double kTipSeconds = 10;
 constexpr std::string_view kFirstTipRecord = "layout_first_recharge_tips";
 constexpr std::string_view kDoubleTipRecord = "layout_double_recharge_tips";
 
@@ -275,7 +275,7 @@ void RechargeRewardCtrl::FlushFirstRechargeTipsVisible(const TipsVisibility& ask
   first_recharge_tip_ =
       Hud::HangHint({.icon = MainuiIconName::FirstCharge, .record = kFirstTipRecord});
   first_recharge_tip_end_ =
-      GlobalTimerQuest::AddDelayTimer([this] { first_recharge_tip_.Reset(); }, kFirstTipSeconds);
+      GlobalTimerQuest::AddDelayTimer([this] { first_recharge_tip_.Reset(); }, kTipSeconds);
 }
 
 void RechargeRewardCtrl::FlushDoubleRechargeTipsVisible() {
@@ -290,7 +290,7 @@ void RechargeRewardCtrl::FlushDoubleRechargeTipsVisible() {
   double_recharge_tip_ =
       Hud::HangHint({.icon = MainuiIconName::Recharge, .record = kDoubleTipRecord});
   double_recharge_tip_end_ =
-      GlobalTimerQuest::AddDelayTimer([this] { double_recharge_tip_.Reset(); }, kFirstTipSeconds);
+      GlobalTimerQuest::AddDelayTimer([this] { double_recharge_tip_.Reset(); }, kTipSeconds);
 }
 
 void RechargeRewardCtrl::SendChongzhiFetchReward(int type, int param, int param2) {
