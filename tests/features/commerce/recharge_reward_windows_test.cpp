@@ -336,6 +336,37 @@ TEST_F(RechargeRewardWindowsTest, LevelThirtyOrFiftyTwoHangsTheFirstTopUpHintFor
   EXPECT_FALSE(IsShown(kHint));
 }
 
+// The double top-up hint hangs by the top-up icon for ten seconds, once at a time, while the
+// second listed tier still gives its first bonus, and not once that bonus is taken.
+TEST_F(RechargeRewardWindowsTest, TheDoubleTopUpHintStandsWhileTheSecondTiersBonusIsOpen) {
+  constexpr std::string_view kHint = "layout_double_recharge_tips";
+  const std::vector<RechargeEntry> entries = RechargeData::Instance().GetShowList();
+  ASSERT_GE(entries.size(), 2U);
+  const int second_bit = *RechargeData::Instance().PlaceOf(entries[1].id) - 1;
+  SCChongZhiInfo record = Record();
+  record.reward_flag = 0;
+  Push(record);
+  Wait(0.2);
+  ASSERT_TRUE(IsShown("btn_recharge"));
+  Ctrl().FlushDoubleRechargeTipsVisible();
+  Wait(0.2);
+  EXPECT_TRUE(IsShown(kHint));
+  SaveShot("double_recharge_hint");
+  Wait(5);
+  Ctrl().FlushDoubleRechargeTipsVisible();
+  Wait(5.2);
+  EXPECT_FALSE(IsShown(kHint)) << "a second call while one is up hangs no other";
+  EXPECT_FALSE(IsShown(kHint));
+  EXPECT_FALSE(Ctrl().IsDoubleRechargeTipUp());
+
+  record.reward_flag = 1u << second_bit;
+  Push(record);
+  Wait(0.2);
+  Ctrl().FlushDoubleRechargeTipsVisible();
+  Wait(0.2);
+  EXPECT_FALSE(IsShown(kHint)) << "the second tier's bonus is taken";
+}
+
 // The daily tiers: a record selects the lowest tier to claim, or keeps the selection while none
 // is; the dots mark each tier to claim.
 TEST_F(RechargeRewardWindowsTest, TheDailyWindowSelectsTheLowestTierToClaimOrKeepsItsOwn) {
@@ -635,7 +666,8 @@ TEST_F(RechargeRewardWindowsTest, AWeekdayStageIsClaimedFromItsPage) {
 }
 
 // A role short of the top first-recharge tier is pointed to its icon on reaching level 30 or 52,
-// two seconds later and for ten, and opening the window takes the hint down.
+// or on entering at one of them, two seconds later and for ten; opening the window takes the hint
+// down.
 TEST_F(PracticeTest, TheFirstRechargeHintComesAtLevelsThirtyAndFiftyTwo) {
   constexpr std::string_view kHint = "layout_first_recharge_tips";
   Play("enter hint_newcomer\n/gm jumptotrunk:999\nuntil WelcomeView\nkey back\nuntil btn_head");
@@ -656,6 +688,12 @@ TEST_F(PracticeTest, TheFirstRechargeHintComesAtLevelsThirtyAndFiftyTwo) {
   EXPECT_TRUE(IsShown(kHint));
   RechargeRewardCtrl::Instance().Open();
   EXPECT_FALSE(IsShown(kHint));
+
+  // Entering the game at level 52 brings it two seconds after the HUD opens.
+  StartClient();
+  Play("enter hint_newcomer\nuntil btn_head");
+  ASSERT_EQ(RoleData::Level(), 52);
+  EXPECT_TRUE(WaitFor([&] { return IsShown(kHint); }, 4));
 }
 
 }  // namespace

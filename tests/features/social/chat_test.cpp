@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -16,6 +18,7 @@
 #include "features/social/chat/chat_seams.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
+#include "framework/language.h"
 #include "framework/login_seams.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
@@ -1149,6 +1152,44 @@ TEST_F(ChatPracticeTest, TwoClientsTalkUntilOneBlocksTheOther) {
   ann.Send(CSChannelChatReq{.content = "Hello?"});
   Play("tap ChatWindow/tab_2\nwait 0.5");
   EXPECT_FALSE(Shows("Hello?"));
+}
+
+// A search by name starts a conversation, with a word, only with someone else who exists and is
+// not below the chat level; the player's own name starts none and says nothing.
+TEST_F(ChatPracticeTest, ANameSearchStartsAConversationOnlyWithSomeoneElseAtTheChatLevel) {
+  Play("enter veteran\nwait 0.5");
+  const auto partner_named = [](std::string_view name) {
+    for (int index = 1; index <= Data().Private().GetPrivateObjCount(); ++index) {
+      if (Data().Private().GetPrivateObjByIndex(index)->username == name) return true;
+    }
+    return false;
+  };
+  const auto search = [this](const std::string& name) {
+    Chat().AddPrivateRequset(name);
+    Wait(0.5);
+  };
+  ASSERT_FALSE(partner_named("Corwin"));
+  const int partners = Data().Private().GetPrivateObjCount();
+
+  search(RoleData::Vo().role_name);
+  EXPECT_FALSE(Shows(Lang("Chat", "NotExist"))) << "the player was found";
+  EXPECT_FALSE(Shows(Lang("Chat", "CreatePrivateSucess")));
+  EXPECT_EQ(Data().Private().GetPrivateObjCount(), partners);
+  search("Nobody Of That Name");
+  EXPECT_TRUE(Shows(Lang("Chat", "NotExist")));
+  // Corwin is level 214: below a chat level of 300, above one of 1.
+  constexpr int64_t kNoWaiver = std::numeric_limits<int64_t>::max();
+  Push(SCChatLevelLimit{.ignoreLevelLimit = kNoWaiver, .open_level_list = {300}});
+  search("Corwin");
+  EXPECT_TRUE(Shows(Lang("Chat", "PrivateLevelDeficient")));
+  EXPECT_EQ(Data().Private().GetPrivateObjCount(), partners);
+
+  Push(SCChatLevelLimit{.ignoreLevelLimit = kNoWaiver, .open_level_list = {1}});
+  search("Corwin");
+  EXPECT_TRUE(Shows(Lang("Chat", "CreatePrivateSucess")));
+  EXPECT_TRUE(partner_named("Corwin"));
+  EXPECT_EQ(Data().Private().GetPrivateObjCount(), partners + 1);
+  EXPECT_TRUE(Chat().IsPrivateOpen());
 }
 
 // The operator's word list reaches the filter only when the request is signed as the service

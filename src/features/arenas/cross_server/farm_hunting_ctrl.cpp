@@ -15,7 +15,8 @@ namespace {
 // The console's name of the panel, which stands only inside the hunt.
 constexpr std::string_view kSkillRoute = "farm_hunting_skill";
 
-// The hunt leaves the HUD its fight: the menu and the rows of things to do and to buy go.
+// The hunt leaves the HUD its fight: the menu and the rows of things to do and to buy go. The
+// HUD's small parts hold no reminder icon to hide beside them.
 void ShowIconsAwayFromTheHunt(bool shown) {
   for (const HudIconArea area : {HudIconArea::kMenu, HudIconArea::kTop}) {
     hud::SetIconAreaVisible(area, shown);

@@ -17,6 +17,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
@@ -46,12 +47,13 @@ constexpr int kAgainRechargeIconOrder = 101;
 constexpr int kThirdRechargeIconOrder = 102;
 constexpr int kTotalRechargeIconOrder = 103;
 
-// The first-recharge hint: the levels that bring it, how long after the level it comes, and how
-// long it stays.
+// The first-recharge hint: the levels that bring it and how long after the level it comes. Both
+// hints stay for kTipSeconds.
 constexpr int kFirstTipLevels[] = {30, 52};
 constexpr double kFirstTipDelaySeconds = 2;
-constexpr double kFirstTipSeconds = 10;
+constexpr double kTipSeconds = 10;
 constexpr std::string_view kFirstTipRecord = "layout_first_recharge_tips";
+constexpr std::string_view kDoubleTipRecord = "layout_double_recharge_tips";
 
 // None in the free build; while recharge is off the player hears why.
 bool MayOpen() {
@@ -115,11 +117,15 @@ RechargeRewardCtrl::RechargeRewardCtrl()
     daily_recharge_view_->Flush(kEveryTab, RechargeRewardDailyView::kKeepTier);
   };
   scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, redraw_days);
-  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, [this] {
+  // The first-recharge hint is weighed two seconds after each new level, and two seconds after
+  // the HUD opens, so that a role entering at one of its levels is shown it too.
+  const auto weigh_first_tip = [this] {
     level_tip_delay_ = GlobalTimerQuest::AddDelayTimer(
         [this, level = RoleData::Level()] { FlushFirstRechargeTipsVisible({.level = level}); },
         kFirstTipDelaySeconds);
-  });
+  };
+  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, weigh_first_tip);
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, weigh_first_tip);
   scope_ += Bind(OtherEventType::PASS_DAY, redraw_days);
   RegisterRoutes();
   RegisterIcons();
@@ -269,7 +275,22 @@ void RechargeRewardCtrl::FlushFirstRechargeTipsVisible(const TipsVisibility& ask
   first_recharge_tip_ =
       Hud::HangHint({.icon = MainuiIconName::FirstCharge, .record = kFirstTipRecord});
   first_recharge_tip_end_ =
-      GlobalTimerQuest::AddDelayTimer([this] { first_recharge_tip_.Reset(); }, kFirstTipSeconds);
+      GlobalTimerQuest::AddDelayTimer([this] { first_recharge_tip_.Reset(); }, kTipSeconds);
+}
+
+void RechargeRewardCtrl::FlushDoubleRechargeTipsVisible() {
+  const RechargeData& recharge = RechargeData::Instance();
+  const std::vector<RechargeEntry> entries = recharge.GetShowList();
+  // From the second entry on, up to the first whose bonus is taken: the hint goes up once for
+  // all of those still open, so only the second entry decides.
+  if (entries.size() < 2) return;
+  const std::optional<int> place = recharge.PlaceOf(entries[1].id);
+  if (!place || !recharge.GetIsFirstReward(*place).value_or(false)) return;
+  if (double_recharge_tip_.Active() || !hud::GetUiIcon(MainuiIconName::Recharge)) return;
+  double_recharge_tip_ =
+      Hud::HangHint({.icon = MainuiIconName::Recharge, .record = kDoubleTipRecord});
+  double_recharge_tip_end_ =
+      GlobalTimerQuest::AddDelayTimer([this] { double_recharge_tip_.Reset(); }, kTipSeconds);
 }
 
 void RechargeRewardCtrl::SendChongzhiFetchReward(int type, int param, int param2) {

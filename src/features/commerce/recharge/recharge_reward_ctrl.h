@@ -56,6 +56,11 @@ class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewar
   };
   void FlushFirstRechargeTipsVisible(const TipsVisibility& asked);
   bool IsFirstRechargeTipUp() const { return first_recharge_tip_.Active(); }
+  // The hint beside the top-up icon that points to the bonus of a second top-up: up for ten
+  // seconds, one at a time, while the second listed tier still gives its first bonus. No screen of
+  // the client asks for it yet; it is here for the one that will.
+  void FlushDoubleRechargeTipsVisible();
+  bool IsDoubleRechargeTipUp() const { return double_recharge_tip_.Active(); }
 
   // type: of RECHARGEREWARD_REQ_TYPE or CHONGZHI_REWARD_TYPE.
   static void SendChongzhiFetchReward(int type, int param, int param2 = 0);
@@ -80,6 +85,8 @@ class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewar
   std::optional<int> selected_tier_;
   Token first_recharge_tip_;
   Token first_recharge_tip_end_;
+  Token double_recharge_tip_;
+  Token double_recharge_tip_end_;
   Token level_tip_delay_;
   std::unique_ptr<RechargeRewardView> view_;
   std::unique_ptr<RechargeRewardDailyView> daily_recharge_view_;

@@ -5,9 +5,9 @@
 
 namespace corvanth {
 
-// The team tower defence as its first logic had it: the scene skills take the skill wheel's place
-// a moment after entering, and leaving takes the role out of its team. No scene type selects this
-// logic; the team tower defence is played by ManyTowerSceneLogic.
+// A team tower defence in which the scene skills take the skill wheel's place a moment after
+// entering, and leaving takes the role out of its team. No scene type selects this logic; the team
+// tower defence is played by ManyTowerSceneLogic.
 class TeamManyTowerSceneLogic : public CommonFbLogic {
  public:
   // How long after entering the skill wheel gives way to the scene skills.

@@ -162,6 +162,8 @@ void BuffCounter::OpenCallback() {
 }
 
 void BuffCounter::Refresh() {
+  // The HUD's menu never unfolds over this corner, so the scene type alone decides; there is no
+  // hiding while a menu opens and no showing again once it has closed.
   SetVisible(MainuiData::CanShowPartsTopLeft());
   // A tap with nothing to list opens nothing.
   number_.SetNumber(static_cast<int64_t>(ShownBuffs().size()));
