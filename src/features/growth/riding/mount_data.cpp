@@ -214,6 +214,9 @@ std::string MountData::FormatString(std::string_view key, std::string_view arg) 
 }
 
 // The image's own row names it; the special images are named after the item that activates them.
+// The plain rule would name an ordinary image after the row before its own (row id - 1, at least
+// row 1), so that images 1 and 2 would share a name and every other image would be called after
+// its neighbour; here the row is the one GetImageCfg picks for the id, the mount actually shown.
 std::optional<MountData::MountName> MountData::GetMountName(int id) const {
   const MountImageCfg cfg = GetImageCfg(id);
   if (cfg.image) {
