@@ -102,6 +102,10 @@ TEST_F(CombineTest, TheLoginGiftsDotsBothGoOutWithTheClaim) {
   Remind& remind = Remind::Instance();
   EXPECT_EQ(remind.GetRemidNum(RemindId::cs_login_gift), 1);
   EXPECT_EQ(remind.GetRemidNum(RemindId::csa_login_gift), 1);
+  const std::optional<ActLoginGiftData> gifts =
+      Combine().GetActLoginGiftData(ServerActClientId::CS_LOGIN_REWARD);
+  ASSERT_TRUE(gifts);
+  EXPECT_EQ(gifts->act_id, ServerActClientId::CS_LOGIN_REWARD);
   SCCSARoleInfo claimed = Role();
   claimed.csa_login_gift_fecth_reward_flag = 1 << 2;  // Day 2's gift is seq 2.
   Push(claimed);

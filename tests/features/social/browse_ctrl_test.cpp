@@ -132,15 +132,17 @@ TEST_F(ProfileTest, OnlyTheRecordOfThePendingOpenDrawsTheWindow) {
   EXPECT_EQ(Ctrl().GetBrowseData().GetRoleInfo().role_info.role_name, "Brenna");
 }
 
-// The automatic purchase is turned off with the window, whichever of its pages were shown.
-TEST_F(ProfileTest, ReleasingTheWindowTurnsTheAutomaticPurchaseOff) {
-  QuickBuy::SetAutoBuyFlag(true);
-  Ctrl().OpenWithUid(8, BrowseViewIndex::Attr);
-  Reply(Record(8, "Brenna"));
-  ASSERT_TRUE(IsShown("BrowseView"));
-  EXPECT_TRUE(QuickBuy::GetAutoBuyFlag()) << "left alone while the window stands";
-  Ctrl().GetBrowseView().Release();
-  EXPECT_FALSE(QuickBuy::GetAutoBuyFlag());
+// Looking at another player's lines leaves the player's own quick-buy switch as it was, on or
+// off, whichever pages were shown.
+TEST_F(ProfileTest, ReleasingTheWindowLeavesTheQuickBuySwitchAsThePlayerSetIt) {
+  for (const bool chosen : {true, false}) {
+    QuickBuy::SetAutoBuyFlag(chosen);
+    Ctrl().OpenWithUid(8, BrowseViewIndex::Mount);
+    Reply(Record(8, "Brenna"));
+    ASSERT_TRUE(IsShown("BrowseView"));
+    Ctrl().GetBrowseView().Release();
+    EXPECT_EQ(QuickBuy::GetAutoBuyFlag(), chosen);
+  }
 }
 
 // A record of role 0 opens the window only while an open waits, and ends that open: the role's

@@ -22,6 +22,7 @@
 #include "support/client_fixture.h"
 #include "support/hall_page_fixture.h"
 #include "support/word_colors.h"
+#include "ui/controls/progress_bar.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/slider.h"
 #include "world/scene/scene.h"
@@ -444,6 +445,78 @@ TEST_F(NewTeamWindowTest, TheRefusalWearsItsPictureAndWordsByTheRolesAnswer) {
   EXPECT_THAT(PicturesUnder(refusal()),
               testing::Not(testing::Contains("res/xui/common/btn_103.png")));
   EXPECT_EQ(refusal()->Caption().Style().color, COLOR3B::WHITE);
+}
+
+// The bar is full at 25 seconds and the count goes up to the next whole second.
+TEST_F(NewTeamWindowTest, TheReadyBarFillsAtTwentyFiveSecondsAndCountsWholeSecondsUp) {
+  struct Case {
+    int stamp_in;
+    double waited;
+    double percent;
+    std::string label;
+  };
+  for (const Case& c : {Case{30, 0, 120, "00:30"}, Case{25, 0, 100, "00:25"},
+                        Case{5, 0, 20, "00:05"}, Case{5, 0.8, 20, "00:05"}}) {
+    Push(SCTeamInfo{});
+    Wait(0.2);
+    const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+    Push(SCTeamInfo{.team_index = 7,
+                    .team_type = 1,
+                    .team_member_list = {Member(kOther, true), Member(Own())},
+                    .team_fb_enter_timestamp = now + c.stamp_in,
+                    .to_team_type = 1});
+    Step();
+    if (c.waited > 0) Wait(c.waited);
+    SCOPED_TRACE(c.stamp_in);
+    const Node* holder = FindNode("NewTeamPrepareView/prog_prepare_time");
+    ASSERT_TRUE(holder);
+    const ProgressBar* bar = nullptr;
+    for (const auto& child : holder->Children()) {
+      if (!bar) bar = dynamic_cast<const ProgressBar*>(child.get());
+    }
+    ASSERT_TRUE(bar);
+    if (c.percent >= 100) {
+      EXPECT_GE(bar->GetCurPercent(), 100);
+    } else {
+      EXPECT_NEAR(bar->GetCurPercent(), c.percent, 0.01);
+    }
+    EXPECT_EQ(TextOf("NewTeamPrepareView/lbl_time"), c.label);
+  }
+}
+
+// The tick shows the new choice at once, the flag the model holds stays the server's; refusing
+// all answers each request in order and leaves the window open and empty.
+TEST_F(NewTeamWindowTest, TheMustCheckTickFollowsTheTapAndRefusingAllKeepsTheWindowOpen) {
+  PushLedTeam();
+  for (const int64_t asker : {kOther + 10, kThird + 10}) {
+    Push(SCReqJoinTeamTransmit{
+        {.req_role_id = asker, .req_role_name = Format("Asker %d", asker), .req_role_level = 90}});
+  }
+  Step();
+  NewTeamController::Instance().OpenApplyView();
+  Wait(0.5);
+  ASSERT_EQ(Society().GetTeamMustCheck(), 1);
+  EXPECT_FALSE(IsShown("NewTeamApplyView/img_select1"));
+  SaveShot("new_team_join_requests");
+  Sent().Clear();
+  Tap("NewTeamApplyView/btn_checkbg1");
+  EXPECT_TRUE(IsShown("NewTeamApplyView/img_select1"));
+  ASSERT_TRUE(Sent().Last<CSChangeMustCheck>());
+  EXPECT_EQ(Sent().Last<CSChangeMustCheck>()->must_check, 0);
+  EXPECT_EQ(Society().GetTeamMustCheck(), 1) << "the window does not change the model";
+
+  Sent().Clear();
+  Tap("NewTeamApplyView/btn_auto_refuse");
+  Wait(0.3);
+  const std::vector<CSReqJoinTeamRet> answers = Sent().All<CSReqJoinTeamRet>();
+  ASSERT_EQ(answers.size(), 2U);
+  EXPECT_EQ(answers[0].req_role_id, kOther + 10);
+  EXPECT_EQ(answers[1].req_role_id, kThird + 10);
+  EXPECT_EQ(answers[0].result, 1);
+  EXPECT_EQ(answers[1].result, 1);
+  EXPECT_EQ(Society().GetReqTeamListSize(), 0);
+  EXPECT_TRUE(IsShown("NewTeamApplyView")) << "refusing all leaves the window open";
+  EXPECT_FALSE(IsShown("NewTeamApplyView/ph_apply_list_1"));
 }
 
 // The answered row goes at once, so no second tap can answer it again.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/nodes/sprite.h"
+#include "features/social/chat/chat_api.h"
 #include "features/social/guild/guild_api.h"
 #include "features/social/rank/rank_ctrl.h"
 #include "features/social/rank/rank_view.h"
@@ -314,6 +315,68 @@ TEST_F(RankViewTest, TheGuildListShowsGuildNamesAndItsOwnTitles) {
   EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Iron <b>Wardens");
   EXPECT_TRUE(IsShown("RankView/layout_guild_title"));
   EXPECT_FALSE(IsShown("RankView/layout_person_title"));
+}
+
+// The row last tapped stays chosen in every list, and each list keeps its own rows: going back
+// to a list shows what it held, and a list arriving for another button leaves this page alone.
+TEST_F(RankViewTest, ATappedRowStaysChosenAcrossListsAndEachListKeepsItsOwnRows) {
+  const auto BackgroundOf = [](int row) {
+    const auto* background = dynamic_cast<const Sprite*>(
+        FindNode("RankView/ph_item_listview_" + std::to_string(row) + "/img9_rankitem_role_bg"));
+    return background ? background->PicturePath() : "<not shown>";
+  };
+  OpenOn(1);
+  Push(SCGetPersonRankListAck{.rank_type = T::ZhanLi, .rank_list = People(12)});
+  Wait(0.2);
+  Tap("RankView/ph_item_listview_2");
+  Play("key back");
+  Wait(0.2);
+  EXPECT_EQ(BackgroundOf(2), ResPath::GetCommon("img9_201"));
+  EXPECT_EQ(BackgroundOf(1), ResPath::GetCommon("img9_199"));
+  EXPECT_EQ(BackgroundOf(3), ResPath::GetCommon("img9_199"));
+
+  OpenOn(2);
+  std::vector<PersonRankItem> levels = People(12, 500);
+  levels[4].user_name = "Climber";
+  Push(SCGetPersonRankListAck{.rank_type = T::Level, .rank_list = levels});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RankView/ph_item_listview_2/label_camp_username"), "Climber");
+  EXPECT_EQ(BackgroundOf(2), ResPath::GetCommon("img9_201")) << "the same position is chosen";
+  EXPECT_EQ(BackgroundOf(4), ResPath::GetCommon("img9_200"));
+
+  Push(SCGetPersonRankListAck{.rank_type = T::MeiLi, .rank_list = People(12, 900)});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RankView/ph_item_listview_2/label_camp_username"), "Climber");
+  Tap("RankView/toggle_rank_1");
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RankView/ph_item_listview_2/label_camp_username"), "Player 5");
+}
+
+// VIP 20 wears its badge without digits, VIP 5 the common picture with its digits, VIP 0 neither.
+TEST_F(RankViewTest, AVipLevelShowsItsBadgeOrTheCommonPictureWithDigitsOrNothing) {
+  OpenOn(1);
+  std::vector<PersonRankItem> people = People(6);
+  people[3].vip_level = 20;
+  people[4].vip_level = 5;
+  people[5].vip_level = 0;
+  Push(SCGetPersonRankListAck{.rank_type = T::ZhanLi, .rank_list = people});
+  Wait(0.2);
+  const auto row = [](int at, std::string_view node) {
+    return "RankView/ph_item_listview_" + std::to_string(at) + "/" + std::string(node);
+  };
+  const auto picture = [](const std::string& path) {
+    const auto* image = dynamic_cast<const Sprite*>(FindNode(path));
+    return image ? image->PicturePath() : "<not shown>";
+  };
+  const std::optional<std::string> badge = chat::GetVipRes(20);
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(picture(row(1, "img_vip")), *badge);
+  EXPECT_EQ(TextOf(row(1, "ph_vip_digits")), "");
+  EXPECT_EQ(picture(row(2, "img_vip")), ResPath::GetCommon("num_108_v"));
+  EXPECT_EQ(TextOf(row(2, "ph_vip_digits")), "5");
+  EXPECT_FALSE(IsShown(row(3, "img_vip")));
+  EXPECT_EQ(TextOf(row(3, "ph_vip_digits")), "");
+  SaveShot("rank_vip_badges");
 }
 
 TEST_F(RankViewTest, AGradeMissingFromItsTableReadsErrorWithAnEmptyGrade) {

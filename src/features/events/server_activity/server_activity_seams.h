@@ -22,6 +22,7 @@ struct CombineLoginGiftRow {
 
 // The merged server's login gifts, as the celebration keeps them.
 struct ActLoginGiftData {
+  int act_id = 0;  // The client id of the gift's page.
   std::vector<CombineLoginGiftRow> login_gift_cfg;
   int login_days = 0;       // The merged day that it is now, from 1.
   int64_t reward_flag = 0;  // 32 flags, most significant first; see LoginGiftFetched.

@@ -295,7 +295,9 @@ std::optional<BrowseLine> BrowseData::UpgradeLine(int line_type) const {
   const auto at = [&](int level) { return UpgradeLevelAt(line_type, level); };
   BrowseLine line{.level = record->level, .pills = record->shuxingdan_list};
   const Attribute current = CommonDataManager::GetAttributteByClass(at(record->level));
-  // At the top level there is no next row, and nothing more to gain.
+  // At the top level there is no next row. The plain rule reads the step towards an empty set
+  // there, which shows every attribute as a loss: the line gains nothing more, as a mount line's
+  // top does.
   if (const UpgradeLevelRow* next = at(record->level + 1)) {
     line.next = CommonDataManager::LerpAttributeAttr(
         current, CommonDataManager::GetAttributteByClass(*next));

@@ -4,6 +4,7 @@
 #include "features/common/roles/role_head_cell.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/rank/rank_ctrl.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -213,10 +214,6 @@ void RankView::LoadCallBack(int, int loaded_times) {
     top.head->SetDefaultHead(ResPath::GetRoleHead(kDefaultHead));
     top.vip = &Place<NumberBar>(Format("ph_vip_digits_%d", slot), ResPath::GetCommon(kVipDigits));
   }
-  role_list_ = Place<ListView<RankRoleItem>>("ph_item_listview");
-  guild_list_ = Place<ListView<RankGuildItem>>("ph_guild_listview");
-  role_list_->SetSelectCallBack([this](const RankRow&, int index) { selected_row_ = index; });
-  guild_list_->SetSelectCallBack([this](const RankRow&, int index) { selected_row_ = index; });
   my_role_row_ = Place<RankRoleItem>("ph_rankitem_pos");
   my_guild_row_ = Place<RankGuildItem>("ph_rankitem_guild_pos");
   InitScrollBtnList();
@@ -242,6 +239,8 @@ void RankView::OnOpenRankView(int button) {
   Flush();
 }
 
+void RankView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
 void RankView::ShowIndexCallBack(int) {
   const RankButton& entry = rank_config[static_cast<size_t>(current_ - 1)];
   RankCtrl::SendRankReq(entry.kind, entry.type);
@@ -249,6 +248,7 @@ void RankView::ShowIndexCallBack(int) {
 
 void RankView::ReleaseCallBack() {
   slots_ = {};
+  pages_ = {};
   current_ = 1;
 }
 
@@ -272,21 +272,41 @@ void RankView::RefreshTitle(const RankButton& button) {
 
 void RankView::RefreshPage(const RankButton& button) {
   const bool guilds = button.kind == RankKind::Guild;
+  ButtonPage& page = pages_[static_cast<size_t>(current_ - 1)];
+  const auto remember = [this](const RankRow&, int index) { selected_row_ = index; };
+  if (guilds && !page.guilds) {
+    page.guilds = Place<ListView<RankGuildItem>>("ph_guild_listview");
+    page.guilds->SetSelectCallBack(remember);
+  } else if (!guilds && !page.roles) {
+    page.roles = Place<ListView<RankRoleItem>>("ph_item_listview");
+    page.roles->SetSelectCallBack(remember);
+  }
+  RefreshVisible();
   std::vector<RankRow> rows;
   for (RankLine& line : data_.GetRankPageData(button.kind, button.type)) {
     rows.push_back({.line = std::move(line), .type = button.type});
   }
-  role_list_->SetVisible(!guilds);
-  guild_list_->SetVisible(guilds);
   if (guilds) {
-    guild_list_->SetDataList(std::move(rows));
-    guild_list_->SelectIndex(selected_row_);
+    page.guilds->SetDataList(std::move(rows));
+    page.guilds->SelectIndex(selected_row_);
   } else {
-    role_list_->SetDataList(std::move(rows));
-    role_list_->SelectIndex(selected_row_);
+    page.roles->SetDataList(std::move(rows));
+    page.roles->SelectIndex(selected_row_);
   }
 }
 
+// Only the current button's list shows; the others keep their rows and scroll for a return.
+void RankView::RefreshVisible() {
+  for (size_t k = 0; k < pages_.size(); ++k) {
+    const bool current = static_cast<int>(k) + 1 == current_;
+    if (pages_[k].roles) pages_[k].roles->SetVisible(current);
+    if (pages_[k].guilds) pages_[k].guilds->SetVisible(current);
+  }
+}
+
+// The main role's row of a list. The plain rule leaves it as it was once the main role has lost
+// its place, so it would go on showing a place that is no longer held: it hides instead, and the
+// not-ranked line says so.
 void RankView::RefreshMine(const RankButton& button) {
   const bool guilds = button.kind == RankKind::Guild;
   const std::optional<RankLine> mine = data_.GetMyRankData(button.kind, button.type);

@@ -112,7 +112,15 @@ class RankView : public XuiBaseView {
     NumberBar* vip = nullptr;
   };
 
+  // A button's own list, made the first time its page is drawn, so that each keeps its place in
+  // the scroll.
+  struct ButtonPage {
+    Handle<ListView<RankRoleItem>> roles;
+    Handle<ListView<RankGuildItem>> guilds;
+  };
+
   void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
@@ -120,6 +128,7 @@ class RankView : public XuiBaseView {
   void OnOpenRankView(int button);
   void RefreshTitle(const RankButton& button);
   void RefreshPage(const RankButton& button);
+  void RefreshVisible();
   void RefreshMine(const RankButton& button);
   void SetDaLaoInfo(const RankButton& button);
   void ClearSlot(int slot);
@@ -128,8 +137,7 @@ class RankView : public XuiBaseView {
   RankData& data_;
   int current_ = 1;
   int selected_row_ = 1;  // Stays across lists and loads.
-  Handle<ListView<RankRoleItem>> role_list_;
-  Handle<ListView<RankGuildItem>> guild_list_;
+  std::array<ButtonPage, kRankButtons> pages_{};
   Handle<RankRoleItem> my_role_row_;
   Handle<RankGuildItem> my_guild_row_;
   std::array<TopSlot, RankData::kTopCount> slots_{};

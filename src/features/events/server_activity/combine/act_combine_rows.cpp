@@ -181,7 +181,8 @@ std::optional<ActLoginGiftData> ActCombineData::GetActLoginGiftData(int act_id) 
   const std::optional<bit::FlagList> flags = FetchedFlags(act_id);
   const std::vector<CombineRewardRow>* sheet = RewardSheetOf(act_id);
   if (!flags || !sheet) return std::nullopt;
-  ActLoginGiftData data{.login_days = role_info->combine_server_days,
+  ActLoginGiftData data{.act_id = act_id,
+                        .login_days = role_info->combine_server_days,
                         .reward_flag = role_info->csa_login_gift_fecth_reward_flag,
                         .reward_type = ACTIVITY_TYPE::COMBINE_SERVER,
                         .min_level = GetCombineActivityOtherConfig().login_gift_need_level,
