@@ -149,6 +149,24 @@ TEST_F(HuaShenTest, AtTheTopNothingIsSentAndTheRunEndsByItself) {
   EXPECT_EQ(LevelRequests(), 1);
 }
 
+TEST_F(HuaShenTest, ProgressWithinALevelFloatsItsGainAndALevelUpFloatsNothing) {
+  OpenTab(HuaShenLevelPage::kTab, "MeridianView/btn_upgrade");
+  const std::string floated = "MeridianView/ph_piaozi/rich_floating";
+  Info(1, 40);
+  Wait(0.1);
+  EXPECT_FALSE(IsShown(floated)) << "the first word sets the mark to grow from";
+  Info(1, 70);
+  Wait(0.1);
+  EXPECT_EQ(TextOf(floated), "30");
+  Wait(3);
+  Info(2, 0);
+  Wait(0.1);
+  EXPECT_FALSE(IsShown(floated)) << "progress that drops with a new level is no gain";
+  Info(2, 25);
+  Wait(0.1);
+  EXPECT_EQ(TextOf(floated), "25");
+}
+
 TEST_F(HuaShenTest, TheLevelPageShowsTheTopAndTheWornState) {
   OpenTab(HuaShenLevelPage::kTab, "MeridianView/btn_upgrade");
   EXPECT_EQ(TextOf("MeridianView/lbl_process_text"), "--/--");

@@ -98,9 +98,10 @@ bool GongChengData::GetIsRoleChengZhu() const {
   return owner && IsMainRole(owner->owner_id);
 }
 
-// The rows' `is_tuanzhang` 1 is the holding guild's leader. The old lookup handed the lord the
-// row stored under 0 and everyone else (a viewer with no lord known too) the row under 1: the
-// city lord read a member's reward and members the lord's. Here the lord reads the leader row.
+// The rows' `is_tuanzhang` 1 is the holding guild's leader. The plain rule would keep the last row
+// of each kind and hand the lord the one under 0 and everyone else (a viewer with no lord known
+// too) the one under 1: the city lord would read a member's reward and members the lord's. Here
+// the lord reads the leader row, of the holder's own rank when the caller knows it.
 std::vector<ItemDataWrapper> GongChengData::GetGongChengDayReward(std::optional<int> rank) const {
   const int wanted = GetIsRoleChengZhu() ? 1 : 0;
   const auto items_of = [](const GuildSiegeDayRewardRow& row) {

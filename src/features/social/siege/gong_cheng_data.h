@@ -79,6 +79,12 @@ class GongChengData {
   // Null until the lord's record has been fetched.
   const RoleVo* GetGongChengZhanOwnerVo() const;
 
+  // The siege has no tasks of its own: none before the first scene record, an empty list after.
+  std::optional<std::vector<int>> GetGongChengZhanTaskInfo() const {
+    if (!globle_info_) return std::nullopt;
+    return std::vector<int>{};
+  }
+
   // 1 while the holding guild's member may still fetch today's reward.
   int GetSiegeRewardRemind() const;
   bool GetIsRoleChengZhu() const;

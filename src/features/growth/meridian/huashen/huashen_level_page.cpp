@@ -162,7 +162,7 @@ void HuaShenLevelPage::FlushProgress(int id, int progress, int need) {
   shown_percent_ = percent;
   const int last = data_.GetLevelJinHuaVal(id);
   if (progress - last > 0) {
-    SysMsgCtrl::FloatingText(GetNode("ph_piaozi"), Format("+%d", progress - last));
+    SysMsgCtrl::FloatingText(GetNode("ph_piaozi"), Format("%d", progress - last));
   }
   data_.SetLevelJinHuaVal(id, progress);
 }
