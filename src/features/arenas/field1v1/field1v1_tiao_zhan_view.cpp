@@ -314,7 +314,8 @@ void Field1v1TiaoZhanView::UpdateTimer(double end_time, double now) {
   // The plain rule would write the time left in the shared formatter's default clock, which drops
   // the hours under an hour ("04:52") beside the idle "00:00:00"; the full clock gives the line one
   // look whether a cool-down runs or not.
-  const std::string text = TimeUtil::FormatSecond(std::ceil(left), TimeUtil::SecondStyle::kFullClock);
+  const std::string text =
+      TimeUtil::FormatSecond(std::ceil(left), TimeUtil::SecondStyle::kFullClock);
   Rich("rich_timer").Set(TimerText(text, locked ? kRed : kLightBrown));
 }
 
