@@ -3,6 +3,7 @@
 #include "engine/resources/resource_mgr.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
+#include "framework/tables/pending/camp_war_tables.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_ctrl.h"
 #include "player/settings/setting_ctrl.h"
@@ -372,6 +373,18 @@ TEST_F(ItemsTest, TheCatalogueIsWhole) {
   EXPECT_FALSE(ItemData::GetIsJinjieEquip(GameEnum::JINJIE_TYPE_MAX + 1));
   EXPECT_TRUE(ItemData::IsCompose(26091));
   EXPECT_EQ(ItemData::GetEquipQualityAddPercent(3), 30);
+}
+
+// The camp grottoes' drop lists are read before any window shows them: every id must be an item,
+// or its cell would stay empty.
+TEST_F(ItemsTest, EveryGrottoDropIsAKnownItem) {
+  const Table<CampTable> camp;
+  ASSERT_FALSE(camp->normalduobao.empty());
+  for (const CampCaveRow& cave : camp->normalduobao) {
+    for (const int item_id : cave.Drops()) {
+      EXPECT_NE(ItemData::GetItemConfig(item_id), nullptr) << cave.sceneid << ": " << item_id;
+    }
+  }
 }
 
 TEST_F(ItemsTest, AQualityRisesAgainstTheFirstQualityAndNeverAgainstNone) {

@@ -23,6 +23,9 @@ namespace corvanth {
 struct PageScrollOptions {
   float item_scale = 0.75f;  // Of a page beside the current one.
   bool click_changes_page = true;
+  // A tap on the current page tells the select callback again, for a row whose first current
+  // page is not yet chosen and must be chosen by a tap.
+  bool click_selects_current = false;
   double slide_seconds = 0.2;
 };
 
@@ -126,8 +129,11 @@ class PageScrollView : public PageScrollCore {
   }
 
   void OnTapPage(int page) {
-    if (page == current_ || !options_.click_changes_page) return;
-    JumpToPage(page);
+    if (page == current_) {
+      if (options_.click_selects_current && on_select_) on_select_(Copy(page), page);
+      return;
+    }
+    if (options_.click_changes_page) JumpToPage(page);
   }
 
   std::vector<Data> data_;

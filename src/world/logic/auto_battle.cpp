@@ -136,6 +136,8 @@ void AutoBattle::CheckOpenGuajiForChongfeng() {
   }
 }
 
+// The learned skills hold no rage skill and the wheel has no anger button, so the choice never
+// asks whether this scene lets automatic battle use one (`OwnDrops::GetIsGuajiNuqi`).
 int AutoBattle::ChooseSkill() {
   SkillData& skills = SkillData::Instance();
   return Self().IsChenMo() ? skills.GetDefaultSkillIndex() : skills.RandSkill();

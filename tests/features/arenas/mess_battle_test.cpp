@@ -425,6 +425,22 @@ TEST_F(MessBattleTest, TheEntryShowsTheTablesFiveRewardsTheScheduleAndTheHonour)
   EXPECT_TRUE(Shows(Lang("LuanDouBattle", "LuanDouTips")));
 }
 
+// The schedule belongs to the row, not to its rewards: a row that shows none still says when the
+// battle runs.
+TEST_F(MessBattleTest, ARowWithoutShowRewardsStillShowsItsSchedule) {
+  WriteContent("scripts/config/auto_new/messbattlefb_auto.json",
+               R"({"other": [{"scene_id": 6141, "content": "Daily 20:00-20:30"}]})");
+  EnterScene();
+  Ctrl().OpenView();
+  Step(2);
+  ASSERT_NE(Data().GetOtherCfg(), nullptr);
+  EXPECT_EQ(TextOf("LuanDouBattleView/rich_show_time"), "Daily 20:00-20:30");
+  for (int k = 0; k < LuanDouBattleView::kRewardCells; ++k) {
+    ASSERT_NE(Ctrl().View().Cell(k), nullptr) << k;
+    EXPECT_EQ(Ctrl().View().Cell(k)->GetData().item_id, 0) << k;
+  }
+}
+
 TEST_F(MessBattleTest, TheFieldStrikesEveryoneAndGivesTheAttackModeBackOnLeaving) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_PEACE);
   Sent().Clear();

@@ -10,6 +10,7 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
+#include "player/society/society_data.h"
 #include "protocol/chat.h"
 #include "protocol/daily_fb.h"
 #include "protocol/society.h"
@@ -146,6 +147,21 @@ TEST_F(DailyTeamFbTest, TheWindowsCloseButtonAsksWhileInARoomAndOkLeavesBeforeCl
   EXPECT_FALSE(view.IsOpen());
 }
 
+// Folding the window away is no way out of the room: it asks nothing, sends nothing and leaves
+// the team as it was.
+TEST_F(DailyTeamFbTest, TheMinimiseButtonFoldsTheWindowAwayWithoutLeavingTheRoom) {
+  const DailyView& view = DailyCtrl::Instance().View();
+  Open(kTowerCard);
+  PushTeam(Team(TEAM_TYPE::DUORENTAFANG, {Member(Own(), "Aldric"), Member(201, "Marrow")}));
+  Sent().Clear();
+  Tap(Path("btn_min_window"));
+  Step(2);
+  EXPECT_FALSE(view.IsOpen());
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_EQ(Sent().Count<CSTeamFbRoomOperate>() + Sent().Count<CSExitTeam>(), 0);
+  EXPECT_TRUE(SocietyData::Instance().GetIsInTeam());
+}
+
 TEST_F(DailyTeamFbTest, ThePageGuardsTheCloseButtonOnlyUntilTheWindowIsReleased) {
   DailyView& view = DailyCtrl::Instance().View();
   Open(kTowerCard);
@@ -260,6 +276,26 @@ TEST_F(DailyTeamFbTest, ARefreshedListKeepsTheChosenRoomOnlyWhileItIsThere) {
   EXPECT_NE(dynamic_cast<const Sprite*>(FindNode(Path("img_word_no_room"))), nullptr)
       << "the empty list says so in a word picture";
   SaveShot("daily_team_no_room");
+}
+
+// The page opens with the middle card chosen by nobody, and a tap on that card chooses it: its
+// rooms are asked, and an empty answer says so.
+TEST_F(DailyTeamFbTest, ATapOnTheMiddleCardChoosesItAndShowsItsRooms) {
+  DailyTeamFbPage& page = Open();
+  EXPECT_FALSE(page.SelectedFb());
+  EXPECT_FALSE(IsShown(Path("img_word_no_room")));
+  Sent().Clear();
+  Tap(Path("ph_teamfb_typelist_1"));
+  ASSERT_TRUE(page.SelectedFb());
+  EXPECT_EQ(page.SelectedFb()->fb_index, kTowerCard);
+  ASSERT_TRUE(LastRoomRequest());
+  EXPECT_EQ(LastRoomRequest()->operate_type, REQ_ROOM_LIST);
+  EXPECT_EQ(LastRoomRequest()->param1, TEAM_TYPE::DUORENTAFANG);
+  EXPECT_TRUE(page.IsPolling());
+  PushRooms(TEAM_TYPE::DUORENTAFANG, {});
+  EXPECT_TRUE(IsShown(Path("img_word_no_room")));
+  PushRooms(TEAM_TYPE::DUORENTAFANG, {{.team_index = 3, .leader_name = "Wenna"}});
+  EXPECT_EQ(TextOf(Path("ph_teamfb_teamlist_1/text_teamleader_name")), "Wenna");
 }
 
 TEST_F(DailyTeamFbTest, TheListIsAskedEveryThreeSecondsOnlyWhileThePageShowsRooms) {

@@ -199,6 +199,13 @@ TEST_F(ProfileTest, TheFirstPageDrawsTheRecordsLinesAndTheMenuOffersTheView) {
   const auto* icon = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_attr_icon"));
   ASSERT_TRUE(icon) << "each attribute row shows its icon";
   EXPECT_TRUE(icon->PicturePath().starts_with("res/xui/role/icon_")) << icon->PicturePath();
+  // The power's digits stand on the same captioned plate as the lines' pages.
+  const auto* plate = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_attr_capability"));
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->PicturePath(), "res/xui/browse/img_zhandoulibg.png");
+  ASSERT_TRUE(DigitBarIn(FindNode("BrowseView/img_attr_capability/ph_capability")));
+  EXPECT_EQ(DigitBarIn(FindNode("BrowseView/img_attr_capability/ph_capability"))->GetRootPath(),
+            "res/xui/common/num_107_");
 }
 
 // A role without a mount keeps the mount tab shut to taps, though not to an open that names the

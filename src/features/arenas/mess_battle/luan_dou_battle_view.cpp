@@ -52,7 +52,9 @@ void LuanDouBattleView::LoadCallBack(int, int loaded_times) {
 }
 
 // Five cells a step apart from the placeholder's place. Without the table's first row of `other`
-// they stay empty and the schedule is not written.
+// they stay empty and the schedule is not written. The plain rule would write the schedule only
+// when that row has show rewards too; the schedule says when the battle runs, whatever it shows as
+// rewards, so a row without rewards still shows its schedule here.
 void LuanDouBattleView::CreateItemSlot() {
   const std::vector<Handle<BaseCell>> row = AddCellRow(
       GetNode("layout_luandou"), {GetNode("ph_item_cell"), kRewardCells, kCellStep, kCellZOrder});
@@ -64,7 +66,7 @@ void LuanDouBattleView::CreateItemSlot() {
     cells_[i] = row[i];
     if (i < rewards.size()) row[i]->SetData(rewards[i]);
   }
-  if (other != nullptr && !other->reward_item.empty()) {
+  if (other != nullptr) {
     RichTextUtil::ParseRichText(Rich("rich_show_time"), other->content, kScheduleFont,
                                 COLOR3B::GREEN);
   }

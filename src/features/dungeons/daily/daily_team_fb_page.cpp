@@ -152,8 +152,11 @@ void DailyTeamFbPage::PlugIn(DailyView& view, Scope& scope) {
 }
 
 void DailyTeamFbPage::LoadCallBack() {
+  // A tap on the middle card chooses it, as a tap on a side card does: its rooms are asked for
+  // again, whether the page chose it on showing or the player had moved the cards.
   type_list_ = Place<PageScrollView<DailyTeamFbTeamTypeRender>>(
-      "ph_teamfb_typelist", PageScrollOptions{.item_scale = kCardScale});
+      "ph_teamfb_typelist",
+      PageScrollOptions{.item_scale = kCardScale, .click_selects_current = true});
   type_list_->SetSelectCallBack(
       [this](const TeamFubenRow& row, int) { OnSelectTeamTypeScrollItem(row); });
   team_list_ = Place<ListView<DailyTeamFbTeamListRender>>("ph_teamfb_teamlist");
@@ -172,9 +175,8 @@ void DailyTeamFbPage::LoadCallBack() {
   OnClick("btn_teamfb_ready", [this] { OnTeamFbReadyToFight(); });
   OnClick("btn_teamfb_outteam", [this] { OnTeamFbOutOfTeam(); });
   UntilRelease() += view_.GuardClose([this] { return OnCloseDailyViewHandler(); });
-  if (Node* minimise = Window().GetRealRootNode()->FindByName("btn_min_window")) {
-    minimise->SetOnClick([this] { Window().Close(); });
-  }
+  // Folding the window away passes by the close guard: the role keeps its team and its room.
+  OnClick("btn_min_window", [this] { CloseWindow(); });
   UntilRelease() += GlobalEventSystem::Bind(OtherEventType::TEAM_INFO_CHANGE, [this] { Flush(); });
   // The entry counts on the cards.
   UntilRelease() += DailyCtrl::Instance().flush_requested.Connect([this](DailyTab tab) {

@@ -73,6 +73,20 @@ TEST_F(GuildAnswerTest, TheRankingListsEveryGuildNumberedInTheOrderReceived) {
   EXPECT_EQ(TextOf("ph_guild_list_1/lbl_guild_name"), "Guild 1");
   ASSERT_EQ(Quiz().Data().GetGuildRankInfo().size(), 12u);
   EXPECT_EQ(Quiz().Data().GetGuildRankInfo().back().guild_name, "Guild 12");
+  // The panel's window onto the list holds whole lines: none is cut at its bottom edge.
+  const Rect list = FindNode("GuildAnswerRank/ph_guild_list")->BoundsOnScreen();
+  int whole = 0;
+  for (int i = 1; i <= 12; ++i) {
+    const Node* line = FindNode(Format("GuildAnswerRank/ph_guild_list_%d", i));
+    if (!line || !line->IsVisible()) continue;
+    const Rect box = line->BoundsOnScreen();
+    if (box.y >= list.y + list.height || box.y + box.height <= list.y) continue;
+    SCOPED_TRACE(i);
+    EXPECT_GE(box.y, list.y);
+    EXPECT_LE(box.y + box.height, list.y + list.height);
+    ++whole;
+  }
+  EXPECT_GE(whole, 3);
 }
 
 TEST_F(GuildAnswerTest, TheToggleSlidesThePanelOutAndBackInHalfASecondEach) {
