@@ -280,10 +280,11 @@ TEST_F(DailyTeamFbTest, ARefreshedListKeepsTheChosenRoomOnlyWhileItIsThere) {
 
 // The page opens with the middle card chosen by nobody, and a tap on that card chooses it: its
 // rooms are asked, and an empty answer says so.
+// The page chooses its middle card on showing; a tap on that card chooses it again and asks for
+// its rooms anew, as a tap on a side card does.
 TEST_F(DailyTeamFbTest, ATapOnTheMiddleCardChoosesItAndShowsItsRooms) {
   DailyTeamFbPage& page = Open();
-  EXPECT_FALSE(page.SelectedFb());
-  EXPECT_FALSE(IsShown(Path("img_word_no_room")));
+  ASSERT_TRUE(page.SelectedFb());
   Sent().Clear();
   Tap(Path("ph_teamfb_typelist_1"));
   ASSERT_TRUE(page.SelectedFb());
