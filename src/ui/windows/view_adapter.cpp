@@ -48,7 +48,10 @@ void ViewAdapter::SelectTabAdapteCallback(int tab) {
 
 void ViewAdapter::CallOrDefer(int tab, int fun_id, std::function<void()> run) {
   tab = WindowTab(tab);
-  // A window whose tab bar has gone counts as showing tab 0.
+  // A window whose tab bar has gone counts as showing tab 0. The plain rule would fall back to the
+  // window's radio buttons before that; this adapter follows only the bar it was built with, since
+  // only a bar calls it back on a selection: calls read from radio buttons could run, but calls
+  // waiting for their tab would never be replayed.
   const int current = tabbar_ ? tabbar_->GetCurSelectIndex() : 0;
   if (current == tab) {
     CreateTabContent(tab);

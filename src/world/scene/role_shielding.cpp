@@ -171,6 +171,9 @@ int RoleShielding::TotalRoleCount() const {
 
 bool RoleShielding::IsNeedLimitAppear() const { return TotalRoleCount() > max_appear_role_count_; }
 
+// A mirror image is never marked. The plain rule would mark it without hiding it, and a marked
+// mirror image would then stand for a hidden player when a lower limit counts its surplus: one
+// player more than the limit would stay drawn.
 void RoleShielding::AddToAppearLimitList(Role& role) {
   if (role.GetType() != SceneObjType::Role || role.GetVo().is_shadow == 1) return;
   limit_appear_role_list_.insert(role.GetObjId());

@@ -196,6 +196,20 @@ TEST_F(RechargeWindowTest, PrivilegeListsScrollInTheirOwnColours) {
   }
 }
 
+// A level's privileges are the row at its place in the VIP table, a new line wherever the table
+// writes a backslash and "n"; a level the table does not hold has none.
+TEST_F(RechargeWindowTest, ALevelsPrivilegesBreakWhereTheTableWritesANewLine) {
+  const RechargeData& data = RechargeData::Instance();
+  const std::pair<int, std::string_view> cases[] = {
+      {0, "Top up any amount to become VIP 1."},
+      {2, "1. Free flight on the world map\n2. Coin prayers: 4 a day"},
+      {-1, ""},
+      {25, ""}};
+  for (const auto& [level, desc] : cases) {
+    EXPECT_EQ(data.GetRechargeVipLevelDesc(level), desc) << level;
+  }
+}
+
 TEST_F(RechargeWindowTest, ATappedTierAsksAndKeepsNoSelectionMark) {
   Play("route recharge\nuntil RechargeView/\"¥328\"");
   const auto visible_nodes = [](const Node& root) {

@@ -536,6 +536,48 @@ TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {
   EXPECT_TRUE(drops.GetHasOwnFallItem().empty());
 }
 
+// Automatic pickup takes equipment by its colour switch, orange standing for every higher colour
+// too, and a coin by the coin switch alone.
+TEST_F(SceneTest, AutomaticPickupTakesEquipmentByColourAndOrangeAndAboveTogether) {
+  EnterScene();
+  Push(SCHotkeyInfoAck{});
+  using enum GUAJI_SETTING_TYPE;
+  constexpr GUAJI_SETTING_TYPE kSwitches[] = {GUAJI_PICKUP_GREEN,  GUAJI_PICKUP_BLUE,
+                                              GUAJI_PICKUP_PURPLE, GUAJI_PICKUP_ORANGE,
+                                              GUAJI_PICKUP_COIN,   GUAJI_PICKUP_OTHER};
+  // Helms of colours 1 to 6, then gold.
+  constexpr int kDrops[] = {500, 501, 502, 503, 504, 505, 65534};
+  for (int i = 0; i < std::ssize(kDrops); ++i) {
+    GameNet::Instance().Deliver(
+        SCVisibleObjEnterFalling{.obj_id = 20 + i,
+                                 .pos_x = 30 + i,
+                                 .pos_y = 32,
+                                 .item_id = kDrops[i],
+                                 .item_num = 1,
+                                 .owner_role_id = kMainRoleId,
+                                 .lose_owner_time = FloorToInt64(TimeCtrl::GetServerTime()) + 60});
+  }
+  Wait(3);
+  const auto taken = [] {
+    std::vector<int> items;
+    for (const SceneObj* drop : GetScene().Drops().GetHasOwnFallItem()) {
+      items.push_back(static_cast<const FallItemVo&>(drop->GetVo()).item_id);
+    }
+    std::ranges::sort(items);
+    return items;
+  };
+  const std::pair<GUAJI_SETTING_TYPE, std::vector<int>> cases[] = {
+      {GUAJI_PICKUP_GREEN, {500}},  {GUAJI_PICKUP_BLUE, {501}},
+      {GUAJI_PICKUP_PURPLE, {502}}, {GUAJI_PICKUP_ORANGE, {503, 504, 505}},
+      {GUAJI_PICKUP_COIN, {65534}}, {GUAJI_PICKUP_OTHER, {}}};
+  for (const auto& [only, items] : cases) {
+    for (const GUAJI_SETTING_TYPE type : kSwitches) {
+      SettingCtrl::Instance().ChangeGuaJiSetting(type, type == only);
+    }
+    EXPECT_EQ(taken(), items) << static_cast<int>(only);
+  }
+}
+
 // Automatic battle may use the rage skill where the player allows it and the scene type's own row
 // does not forbid it; a type that the table leaves out has no say from the town's row.
 TEST_F(SceneTest, TheRageSkillFollowsTheSettingAndTheSceneTypesOwnRow) {

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "base/text.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/global_config.h"
@@ -116,6 +117,11 @@ std::optional<std::string> RechargeData::GetVipLevelRes(int vip_level) {
   const int rank = vip_level - kLastOrdinaryVipLevel;
   return ResPath::GetVipResPath(rank == 1 ? std::string("vip_shine_font_title")
                                           : Format("vip_shine_font_title%d", rank));
+}
+
+std::string RechargeData::GetRechargeVipLevelDesc(int vip_level) const {
+  const VipUpLevelRow* row = At(vip_->uplevel, vip_level);
+  return row ? ReplaceAll(row->desc, "\\n", "\n") : "";
 }
 
 void RechargeData::UseVipCardOpenVip(int item_id) {

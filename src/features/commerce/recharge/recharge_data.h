@@ -13,6 +13,7 @@
 #include "framework/tables/invest_plan_table.h"
 #include "framework/tables/recharge_table.h"
 #include "framework/tables/table.h"
+#include "framework/tables/vip_table.h"
 #include "protocol/recharge.h"
 
 namespace corvanth {
@@ -112,6 +113,11 @@ class RechargeData : public Singleton<RechargeData> {
   // For a level above 18, the heading of the higher ranks; nothing for the others.
   static std::optional<VipRankTitle> GetImgVipPrivilegeTitleRes(int vip_level);
 
+  // The privileges of a VIP level, from the level's place in the VIP table (level 0 first), each
+  // backslash and "n" that the table writes turned into a line break; empty for a level the table
+  // does not hold.
+  std::string GetRechargeVipLevelDesc(int vip_level) const;
+
   // Using a VIP card shows what it buys: the window's VIP tab. Nothing for other items.
   static void UseVipCardOpenVip(int item_id);
 
@@ -135,6 +141,8 @@ class RechargeData : public Singleton<RechargeData> {
   // -1 while the card is not bought, and before the server's first word.
   int GetMonthCardState(int card_type) const;
   // Whether the reward of that day (from 0) is fetched. A day past the flag word's bits is not.
+  // The plain rule asks by day number n from 1 (bit n - 1); here the day keeps the base that the
+  // messages and the card's rows give it, so no caller converts.
   bool IsDayFetched(int card_type, int day) const;
   // Whether the bought card's run has come to that day (from 0). A day past the flag word's bits
   // can never be marked fetched, so it never counts as come, and is never offered.
@@ -152,6 +160,7 @@ class RechargeData : public Singleton<RechargeData> {
   std::shared_ptr<const RechargeTierTable> tiers_;
   std::shared_ptr<const RechargeRewardTable> rewards_;
   Table<InvestPlanTable> plans_;
+  Table<VipTable> vip_;
   MonthCardRecord month_card_day_;
   std::optional<uint32_t> first_reward_flag_;
 };

@@ -227,6 +227,9 @@ void RechargeRewardCtrl::ShowAttention(std::string_view icon, bool shown) {
   hud::SetIconPEVisibleByName(shown, icon);
 }
 
+// The icons' red dots follow their reminders, counted again with each record (Recount). The plain
+// rule would also ask the seven-day investment plan to refresh its icon during the server's first
+// week; that plan is a feature this client does not have, so there is nothing to ask.
 void RechargeRewardCtrl::UpdateRechargeEffect() {
   ShowAttention(MainuiIconName::FirstCharge, RechargeRewardData::CanGetFirstRechargeReward());
   ShowAttention(MainuiIconName::DailyRecharge, RechargeRewardData::GetDailyTotalRechargeRemind());

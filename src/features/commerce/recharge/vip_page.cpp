@@ -217,8 +217,8 @@ void VipPage::SetVipBottomData() {
   const int level = vip_index_;
   DrawTitle(level);
   DrawScrolledText("scroll_desc_1", "rich_vip_desc",
-                   AsMarkup(data_.GetVipLevelDesribe(level).value_or("")), kPrivilegeFont,
-                   COLOR3B::LIGHT_BROWN);
+                   AsMarkup(RechargeData::Instance().GetRechargeVipLevelDesc(level)),
+                   kPrivilegeFont, COLOR3B::LIGHT_BROWN);
   const VipLevelRewardRow* bag = data_.GetRewardItemData(level);
   if (!bag) return DebugLog("pkg_data, got nil");
   const std::vector<ItemDataWrapper> items = bag->Items();

@@ -50,6 +50,9 @@ AchievementCtrl::AchievementCtrl() {
   RegisterProtocol<CSChineseZodiacPromoteEquip>();
   RegisterProtocol<CSChineseZodiacPromoteXingHun>();
   RegisterProtocol<CSChineseZodiacChouJiangOpera>();
+  // The plain rule would hand this controller the results of magic utensil forging as well, but
+  // gives it nothing to do with them: it listens for none, and the shared results drop the code
+  // rather than call an empty handler here.
 
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::achievement, [this] { return achievements_.CanAchievementUpRemind(); });
