@@ -269,6 +269,8 @@ class BossData : public Singleton<BossData> {
   std::vector<CrossBossDropRecord> GetCrossBossDropRecord() const;
   // Either list of pickups changed.
   Signal<> drop_records_changed;
+  // No reader of the cross table's scene-level sheet (crossboss_cfg) is kept: nothing asks for a
+  // row of it, and nothing says what such a row holds beyond its scene level.
 
   // ---- ShangGu bosses (layers from 0; list n holds layer n - 1) ----
   void SetSgBossAllInfo(const SCShangGuBossAllInfo& message);
@@ -488,6 +490,9 @@ class BossData : public Singleton<BossData> {
     return dabao_pages_;
   }
   std::vector<BossRefreshInfo> GetDabaoMapCurBossListByPage(int page) const;
+  // The page's shown items, its scene ids, the scene count and the lowest level would come from a
+  // dabao scene sheet that the model never loads: each could only answer empty or 0, and nobody
+  // asks, so they are not kept.
 
   // ---- The treasure-hunt jump: one value kept for whoever asks next ----
   void SetTianShuXunZhuJumpInfo(int info) { tianshu_jump_ = info; }

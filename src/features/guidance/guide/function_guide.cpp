@@ -146,6 +146,10 @@ bool FunctionGuide::IsPausing() const {
   return pause_holders.Any() || ActorServices::Instance().is_story_playing();
 }
 
+// Tutorials have no master switch: nothing ever turns them off, so the check and the task and level
+// triggers always run. A tutorial past its last step ends here, before the built-in guides are
+// tried. The plain rule lets the welcome or the birth guide, when it counts in that same check,
+// keep a finished tutorial's skip button up and its hidden windows hidden until a later check.
 void FunctionGuide::Check() {
   if (IsPausing()) return;
   if (run_) run_->CheckConfigGuide();

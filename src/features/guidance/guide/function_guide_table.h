@@ -61,7 +61,8 @@ struct GuideRow {
   std::vector<GuideStep> step_list;
   FIELDS(id, guide_name, guide_main_module, trigger_type, trigger_param, with_param, step_list)
 
-  // Counted from 1.
+  // Counted from 1. Steps are found by position only: no window asks for the step that points at
+  // one of its controls, so no lookup by control and parameter is kept.
   const GuideStep* GetGuideStepCfg(int position) const;
 };
 

@@ -110,6 +110,8 @@ void GuideRun::SwitchWindow(const GuideStep& step) {
   } else if (module_name == GuideModuleName::MainUIView) {
     FoldHudMenu();
   } else {
+    // The automatic add-friend window would close here too, by its view name (KeyAddFriend); the
+    // client has no such window, so that name closes nothing and the step goes on.
     ViewManager::Instance().CloseOneView(module_name);
   }
   StartNextStep();

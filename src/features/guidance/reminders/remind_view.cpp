@@ -32,7 +32,9 @@ void RemindView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect
 
 // An active reminder without its row keeps its place in the list, as a button with no words that
 // leads nowhere. A button that is drawn again is not left with the words and the way of the
-// reminder that held its place before, which would send the player to the wrong window.
+// reminder that held its place before, which would send the player to the wrong window. A gate
+// that names no button only gates the red dot: it is no row of this list, so its button does not
+// send the router a window with no name.
 DropMenuEntry RemindView::EntryOf(const std::string& id) {
   const std::optional<RemindCfg>& gate = Remind::Instance().GetRemindVo(id)->options.gate;
   if (!gate || gate->btn_name.empty()) {

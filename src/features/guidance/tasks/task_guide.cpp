@@ -133,6 +133,8 @@ void TaskGuide::Update(double now) {
   if (Level() > 1 && now - xinshou_cache_.prve_check_time > kCheckGap && HasSettledChange()) {
     ClearTaskUpdateCache();
   }
+  // The frame step would last ask the task panel to redraw a glow on its previous-task button, if
+  // the panel offered one; ours has no such button, so there is nothing to ask.
 }
 
 void TaskGuide::ClickThroughGuidance() const {

@@ -29,6 +29,8 @@ std::vector<int> UnlockLevels(const std::vector<Row>& rows, int Row::*number, in
   return levels;
 }
 
+// Each item once: the plain rule keeps an item for every row that costs it, which the item
+// reminder would only watch over and over for the same change.
 template <typename Row>
 std::vector<int> CostItems(const std::vector<Row>& rows) {
   std::vector<int> item_ids;
@@ -152,6 +154,9 @@ bool ChatWinData::GetBubbleRemind() const {
   });
 }
 
+// The three dots are asked afresh, not kept from their last check. The plain rule keeps the bubble
+// dot as it was when a bubble record comes with no levels, which would leave the cosmetics button
+// lit for bubbles the role no longer has.
 bool ChatWinData::GetWinFaceRemind() const {
   return GetTuHaoJinRemind() || GetBigFaceRemind() || GetBubbleRemind();
 }

@@ -35,6 +35,8 @@ class ChatWinData : public Singleton<ChatWinData> {
   const std::optional<SCTuHaoJinInfo>& GetTuHaoJinInfo() const { return gold_text_; }
   // The level that unlocks each colour, from colour 1.
   std::vector<int> GetLevelActiveCfg() const;
+  // Of the stored level, or of the next. The row's colour number is not carried: the gold-text tab
+  // reads which colours a level unlocks from GetLevelActiveCfg, and nothing else asks.
   std::optional<CosmeticLevel> GetCurLevelCfg(bool next = false) const;
   std::optional<Color> GetColorCfg(int color) const;
 
