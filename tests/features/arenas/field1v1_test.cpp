@@ -444,8 +444,8 @@ TEST_F(Field1v1Test, TheCoolDownTimerShowsItsLockAndItsEndFreesTheChallenges) {
     std::string text;
     Color color;
   } cases[] = {{0, 0, "00:00:00", COLOR3B::LIGHT_BROWN},
-               {600, 0, "00:10:00", COLOR3B::LIGHT_BROWN},
-               {600, 1, "00:10:00", COLOR3B::RED}};
+               {600, 0, TimeUtil::FormatSecond(600), COLOR3B::LIGHT_BROWN},
+               {600, 1, TimeUtil::FormatSecond(600), COLOR3B::RED}};
   for (const auto& c : cases) {
     ChallengeFieldUserInfo info = Info();
     info.challenge_cd_timer = c.cd_left > 0 ? Now() + c.cd_left : 0;

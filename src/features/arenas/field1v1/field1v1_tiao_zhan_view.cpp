@@ -311,12 +311,10 @@ void Field1v1TiaoZhanView::UpdateTimer(double end_time, double now) {
       static_cast<int>(std::ceil(std::fmod(left / kSecondsPerClearedMinute, kMinutesWrap)));
   const bool locked = is_cd_timer_limit_ > 0;
   data_.SetChallengeFlag(locked ? Field1v1Data::kChallengeLocked : Field1v1Data::kChallengeFree);
-  // The plain rule would write the time left in the shared formatter's default clock, which drops
-  // the hours under an hour ("04:52") beside the idle "00:00:00"; the full clock gives the line one
-  // look whether a cool-down runs or not.
-  const std::string text =
-      TimeUtil::FormatSecond(std::ceil(left), TimeUtil::SecondStyle::kFullClock);
-  Rich("rich_timer").Set(TimerText(text, locked ? kRed : kLightBrown));
+  // The seconds left in the shared formatter's default clock, which drops the hours under an hour
+  // ("04:52") where the idle line reads "00:00:00".
+  Rich("rich_timer")
+      .Set(TimerText(TimeUtil::FormatSecond(std::ceil(left)), locked ? kRed : kLightBrown));
 }
 
 void Field1v1TiaoZhanView::CompleteTimer() {
