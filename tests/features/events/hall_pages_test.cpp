@@ -130,8 +130,9 @@ TEST_F(HallPagesTest, TheListPagesShowTheirTiersAndTheirOwnProgress) {
   const std::optional<int64_t> made = Data().GetCurrentValue(ServerActClientId::EQUIP_EXCHANGE);
   ASSERT_TRUE(made);
   EXPECT_THAT(TextOf(InHall("rich_text_three")), testing::HasSubstr(std::to_string(*made)));
-  EXPECT_EQ(rows_shown(),
-            static_cast<int>(Data().GetActivityItemDataList(ServerActClientId::EQUIP_EXCHANGE).size()));
+  EXPECT_EQ(
+      rows_shown(),
+      static_cast<int>(Data().GetActivityItemDataList(ServerActClientId::EQUIP_EXCHANGE).size()));
 
   open(ServerActClientId::COLLECT_ITEMS);
   const std::vector<RandRewardRow>* tiers =
@@ -145,8 +146,7 @@ TEST_F(HallPagesTest, TheListPagesShowTheirTiersAndTheirOwnProgress) {
   EXPECT_THAT(TextOf(InHall("rich_text_three")), testing::HasSubstr(progress));
   ASSERT_EQ(rows_shown(), static_cast<int>(tiers->size()));
   for (int row = 1; row <= rows_shown(); ++row) {
-    EXPECT_EQ(TextOf(InHall(Format("ph_list_view_%d/btn_item_operate", row))), "Exchange")
-        << row;
+    EXPECT_EQ(TextOf(InHall(Format("ph_list_view_%d/btn_item_operate", row))), "Exchange") << row;
   }
   ASSERT_EQ(TextOf(InHall("btn_operation")), "Open Bag");
   Tap(InHall("btn_operation"));
