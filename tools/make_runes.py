@@ -116,8 +116,10 @@ def write_table():
     path = FOLDER + "rune_system_cfg_auto.json"
     kept = read_json(path).get("rune_fetch", [])
     show, recipes = compose()
-    names = [{"rune_id": item, "type": t, "quality": q,
-              "fu_name": name or f"{TYPES[t][0]} Rune"} for item, t, q, name in runes()]
+    # A rune's name is the same in every colour, as the item's is not: the red dots that offer a
+    # better rune look for one of the same name in a higher colour.
+    names = [{"rune_id": item, "type": t, "quality": q, "fu_name": f"{TYPES[t][0]} Rune"}
+             for item, t, q, _ in runes()]
     awaken_names = ["Might", "Guard", "Life", "Fortune", "Calm", "Stillness", "Echo", "Spirit",
                     "Rend", "Void"]
     awaken = [{"layer": layer, "awaken_type": kind, "awaken_name": awaken_names[kind - 1]}

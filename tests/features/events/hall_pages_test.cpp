@@ -102,6 +102,57 @@ TEST_F(HallPagesTest, AnOperationButtonOpensItsWindowOverTheHall) {
   }
 }
 
+// The list pages: the equipment points and gifts show their first two tiers; the exchange
+// counts the server's exchanges; the collector names the last tier's items with the bag's counts
+// and titles every row's button with its one word; its button opens the bag.
+TEST_F(HallPagesTest, TheListPagesShowTheirTiersAndTheirOwnProgress) {
+  Play("enter veteran\nwait 2");
+  const auto open = [this](int act_id) {
+    if (IsShown(kHall)) Play("key back\nwait 1");
+    ServerActivityCtrl::Instance().OpenOpenserverAt(act_id);
+    ASSERT_TRUE(WaitFor([] { return IsShown(InHall("ph_list_view_1")); }, 5)) << act_id;
+    Wait(1);
+  };
+  const auto rows_shown = [] {
+    int rows = 0;
+    while (IsShown(InHall(Format("ph_list_view_%d", rows + 1)))) ++rows;
+    return rows;
+  };
+  for (const int act_id : {ServerActClientId::EQUIP_JIFEN, ServerActClientId::EQUIP_GIFT}) {
+    open(act_id);
+    ASSERT_GE(Data().GetActivityItemDataList(act_id).size(), 2U) << act_id;
+    EXPECT_EQ(rows_shown(), 2) << act_id;
+    EXPECT_THAT(TextOf(InHall("rich_text_three")),
+                testing::HasSubstr(std::to_string(RoleData::Vo().level)));
+  }
+
+  open(ServerActClientId::EQUIP_EXCHANGE);
+  const std::optional<int64_t> made = Data().GetCurrentValue(ServerActClientId::EQUIP_EXCHANGE);
+  ASSERT_TRUE(made);
+  EXPECT_THAT(TextOf(InHall("rich_text_three")), testing::HasSubstr(std::to_string(*made)));
+  EXPECT_EQ(
+      rows_shown(),
+      static_cast<int>(Data().GetActivityItemDataList(ServerActClientId::EQUIP_EXCHANGE).size()));
+
+  open(ServerActClientId::COLLECT_ITEMS);
+  const std::vector<RandRewardRow>* tiers =
+      Data().GetActRewardListByActId(ServerActClientId::COLLECT_ITEMS);
+  ASSERT_TRUE(tiers && !tiers->empty());
+  std::string progress;
+  for (const int id : tiers->back().need_item) {
+    progress += Format("%s x %d ", ItemData::GetItemConfig(id)->name, Held(id));
+  }
+  progress.pop_back();  // The line's last blank is not drawn.
+  EXPECT_THAT(TextOf(InHall("rich_text_three")), testing::HasSubstr(progress));
+  ASSERT_EQ(rows_shown(), static_cast<int>(tiers->size()));
+  for (int row = 1; row <= rows_shown(); ++row) {
+    EXPECT_EQ(TextOf(InHall(Format("ph_list_view_%d/btn_item_operate", row))), "Exchange") << row;
+  }
+  ASSERT_EQ(TextOf(InHall("btn_operation")), "Open Bag");
+  Tap(InHall("btn_operation"));
+  EXPECT_TRUE(WaitFor([] { return IsShown("RoleBagView"); }, 5));
+}
+
 // The sale's own texts and tag, whatever id the page was made for; a purchase that keeps the
 // number of goods redraws the rows where they stand.
 TEST_F(HallPagesTest, TheDiscountPageFollowsTheLevelAndRedrawsItsRowsInPlace) {

@@ -719,6 +719,37 @@ TEST_F(FuWenWindowTest, ANewBagAloneRedrawsTheSlotsRedDots) {
   EXPECT_FALSE(IsShown("FuWenEquipBagView/layout_fuwen_bag"));
 }
 
+// A rune of the set rune's name in a finer colour lights the slot, the replace button and that
+// rune's row in the equip bag; one of the same colour, or of another name, lights none of them.
+TEST_F(FuWenWindowTest, AFinerRuneOfTheSameNameLightsTheSlotItsReplaceButtonAndItsBagRow) {
+  PushOther(85, 0, 0b11);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  grid.rune_grid[0] = {.type = 1, .quality = 0, .level = 3};
+  Push(grid);
+  Push(Bag({}));
+  OpenTab(FuWenView::XQ, "ph_fuwen_0");
+  Tap("FuWenView/ph_fuwen_0");
+  Wait(0.2);
+  const auto dots = [] {
+    return std::tuple(IsShown("FuWenView/ph_fuwen_0/img_remind"),
+                      IsShown("FuWenView/ti_huan_remind"),
+                      IsShown("FuWenEquipBagView/ph_bag_list_1/img_bag_remind"));
+  };
+  for (const auto& [bag, lit] : {std::pair{std::vector{Rune(0, 1, 2), Rune(1, 2)}, true},
+                                 std::pair{std::vector{Rune(0, 1, 0), Rune(1, 2, 3)}, false}}) {
+    Push(Bag(bag));
+    Wait(0.3);
+    Tap("FuWenView/btn_tihuan");
+    ASSERT_TRUE(WaitFor([] { return IsShown("FuWenEquipBagView/ph_bag_list_1"); }, 5));
+    Wait(0.2);
+    EXPECT_EQ(dots(), std::tuple(lit, lit, lit)) << bag.front().quality;
+    EXPECT_FALSE(IsShown("FuWenEquipBagView/ph_bag_list_2/img_bag_remind"));
+    Tap("FuWenEquipBagView/btn_close_window");
+    Wait(0.2);
+  }
+}
+
 // Before the slots arrive every cell is locked and bare; then only the limited slot wears its
 // badge, and the badge stands clear of the slot's red dot.
 TEST_F(FuWenWindowTest, TheLimitedSlotsBadgeStandsClearOfItsRedDot) {

@@ -568,6 +568,81 @@ TEST_F(NewTeamWindowTest, TheChosenGoalsNameIsWhiteAndTheOthersLightBrown) {
   }
 }
 
+// Each bound steps within 1 and 1000, the lower one back to its goal's least level from 2; a
+// confirm is refused for a range upside down, then one above the role, then a member's change,
+// the first that fails alone, and a leader's range of one level goes to the server as it stands.
+TEST_F(NewTeamWindowTest, TheGoalsBoundsStepWithinTheirLimitsAndAConfirmIsRefusedInTurn) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+  PushTeam({Member(kOther, true), Member(Own())});
+  NewTeamController::Instance().OpenChangeGoalView();
+  Wait(0.5);
+  const std::string view = "NewTeamChangeGoalView/";
+  const TeamTargetRow altar = NewTeamChangeGoalView::Offered(Data()).at(2);
+  ASSERT_EQ(altar.role_min_level, 260);
+  const auto tap = [&](std::string_view node) { Play("tap " + view + std::string(node)); };
+  const auto bounds = [&] {
+    return std::pair(TextOf(view + "lbl_min_level"), TextOf(view + "lbl_max_level"));
+  };
+  const auto level = [](int value) { return RoleData::GetLevelString(value); };
+  // Drags a bound's knob to a share of its track; past the left end reads level 1.
+  const auto drag = [&](std::string_view placeholder, double share) {
+    Slider* slider = nullptr;
+    for (const auto& piece : FindNode(view + std::string(placeholder))->Children()) {
+      if (auto* found = dynamic_cast<Slider*>(piece.get())) slider = found;
+    }
+    ASSERT_NE(slider, nullptr);
+    const Rect track = slider->BoundsOnScreen();
+    const Vec2 knob = slider->Children().back()->BoundsOnScreen().Center();
+    Play(Format("drag %d %d %d %d", static_cast<int>(knob.x), static_cast<int>(knob.y),
+                static_cast<int>(track.x + track.width * share), static_cast<int>(knob.y)));
+  };
+  const auto refused_with = [&](std::string_view key) {
+    const size_t sent = Sent().Count<CSChangeTeamLimit>();
+    tap("btn_confirm");
+    EXPECT_TRUE(Shows(Lang("NewTeam", key))) << key;
+    for (const std::string_view other : {"Tips", "Tips1", "NotLeaderTip"}) {
+      if (other != key) EXPECT_FALSE(Shows(Lang("NewTeam", other))) << key << " over " << other;
+    }
+    EXPECT_EQ(Sent().Count<CSChangeTeamLimit>(), sent) << key;
+    EXPECT_TRUE(IsShown(view + "btn_confirm")) << key;
+    Wait(5);
+  };
+
+  tap("ph_goal_list_3");
+  EXPECT_EQ(bounds(), std::pair(level(260), level(1000)));
+  tap("btn_add1");
+  EXPECT_EQ(bounds().second, level(1000)) << "the top stays";
+  drag("ph_sliding", -0.2);
+  EXPECT_EQ(bounds().first, level(1));
+  tap("btn_add");
+  EXPECT_EQ(bounds().first, level(2));
+  tap("btn_sub");
+  EXPECT_EQ(bounds().first, level(260)) << "below 2 the goal's own least level";
+  drag("ph_sliding1", -0.2);
+  tap("btn_add1");
+  tap("btn_sub1");
+  tap("btn_sub1");
+  EXPECT_EQ(bounds(), std::pair(level(260), level(1))) << "the highest stops at 1";
+
+  refused_with("Tips");
+  tap("ph_goal_list_3");
+  drag("ph_sliding", 0.8);
+  refused_with("Tips1");
+  tap("ph_goal_list_3");
+  refused_with("NotLeaderTip");
+
+  PushLedTeam();
+  tap("ph_goal_list_3");
+  drag("ph_sliding", -0.2);
+  drag("ph_sliding1", -0.2);
+  tap("btn_confirm");
+  const std::optional<CSChangeTeamLimit> sent = Sent().Last<CSChangeTeamLimit>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(std::tuple(sent->team_type, sent->teamfb_mode, sent->min_level, sent->max_level),
+            std::tuple(altar.team_type, altar.fb_mode, 1, 1));
+  EXPECT_FALSE(IsShown(view + "btn_confirm"));
+}
+
 TEST_F(NewTeamWindowTest, TheGoalsLevelStandsOverTheKnobOfItsSlider) {
   NewTeamController::Instance().OpenChangeGoalView();
   Wait(0.5);

@@ -155,6 +155,8 @@ void RechargeRewardCtrl::AnswerWindows() {
   for (XuiBaseView* view : std::initializer_list<XuiBaseView*>{
            view_.get(), daily_recharge_view_.get(), again_recharge_view_.get(),
            third_recharge_view_.get(), total_recharge_view_.get()}) {
+    // Each record redraws the five windows in this order; an open one redraws, a closed one
+    // waits. A second redraw of the daily window after that would repeat the first.
     scope_ += MoneyPath::Record().Follow(*view);
     scope_ += Tour::Add(*view);
   }

@@ -120,6 +120,9 @@ std::optional<DailyFirstRechargeRow> GetCurDayDailyRechargeReward(int type);
 bool GetDailyRechargeFetchFlag(int type);
 int GetDailyRechargeTotalDays();
 bool GetIsHasRechargeDailyReward();
+// The series has no window, icon or caller left. So its cycle day is asked through CycleDay, and
+// there is no getter of the day rewards' flag word, of the extra reward item or of the gift of one
+// special day (whose sheet ships no rows): each would be code that nothing reads.
 
 // The unlock conditions of the functions that read the record, for as long as the scope lives: each
 // opens only while recharge is on and the server's record is there, the first recharge while a

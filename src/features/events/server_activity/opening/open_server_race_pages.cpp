@@ -184,6 +184,8 @@ void OpenServerLovers::RefreshView(std::string_view) {
       info ? info->oga_couple_list : std::vector<OpenServerCouple>{};
   if (couples.size() < kShownCouples) couples.resize(kShownCouples);
   list_->SetDataList(std::move(couples));
+  // The plain rule counts every set bit of the record's word. Only its three lowest bits name a
+  // kind of wedding, so a stray higher bit would read "(4/3)"; the count stops at the three kinds.
   int done = 0;
   for (int kind = 1; kind <= kMarryKinds; ++kind) done += races.IsMarryKindDone(kind) ? 1 : 0;
   Label& schedule = Text("lbl_schedule");
