@@ -138,6 +138,11 @@ TEST_F(CombineTest, ConsumptionRowsComeReachableThenBelowThenFetched) {
 }
 
 TEST_F(CombineTest, OnlyTheGuildsOwnGradeMayBeClaimedOnce) {
+  // The grade's words are rich markup of the game's own and reach the row as written.
+  constexpr std::string_view kMarked = "{wordcolor;ffd86a;Second and third}";
+  WriteContent("language/OpenServer.json",
+               Format(R"({"GuildContendLingquDesc": {"2": "%s"}})", kMarked));
+  Language::Instance().Reload();
   Push(Role());
   const auto buttons = [] {
     std::vector<std::string> texts;
@@ -148,6 +153,10 @@ TEST_F(CombineTest, OnlyTheGuildsOwnGradeMayBeClaimedOnce) {
   };
   const std::string lacking = Lang("Common", "WEIDACHENG");
   EXPECT_THAT(buttons(), ElementsAre(lacking, Lang("Common", "LingQu"), lacking));
+  const std::vector<CombineListRow> rows =
+      *Combine().GetCommonOneViewData(ServerActClientId::CS_GUILD_BATTLE1);
+  EXPECT_EQ(rows[1].item_text, kMarked);
+  EXPECT_TRUE(rows[1].item_text_rich);
   SCCSARoleInfo claimed = Role();
   claimed.csa_guild_battle_reward_flag1 = 1;
   Push(claimed);
