@@ -138,6 +138,11 @@ TEST_F(CombineTest, ConsumptionRowsComeReachableThenBelowThenFetched) {
 }
 
 TEST_F(CombineTest, OnlyTheGuildsOwnGradeMayBeClaimedOnce) {
+  // The grade's words are rich markup of the game's own and reach the row as written.
+  constexpr std::string_view kMarked = "{wordcolor;ffd86a;Second and third}";
+  WriteContent("language/OpenServer.json",
+               Format(R"({"GuildContendLingquDesc": {"2": "%s"}})", kMarked));
+  Language::Instance().Reload();
   Push(Role());
   const auto buttons = [] {
     std::vector<std::string> texts;
@@ -148,6 +153,10 @@ TEST_F(CombineTest, OnlyTheGuildsOwnGradeMayBeClaimedOnce) {
   };
   const std::string lacking = Lang("Common", "WEIDACHENG");
   EXPECT_THAT(buttons(), ElementsAre(lacking, Lang("Common", "LingQu"), lacking));
+  const std::vector<CombineListRow> rows =
+      *Combine().GetCommonOneViewData(ServerActClientId::CS_GUILD_BATTLE1);
+  EXPECT_EQ(rows[1].item_text, kMarked);
+  EXPECT_TRUE(rows[1].item_text_rich);
   SCCSARoleInfo claimed = Role();
   claimed.csa_guild_battle_reward_flag1 = 1;
   Push(claimed);
@@ -399,13 +408,24 @@ TEST_F(CombinePracticeTest, AConsumptionTierIsPaidOnceHoweverOftenItIsClaimed) {
       << "the next reachable tier moves up";
 }
 
-// A bracket's names are behind a green line of text that swells under the finger.
+// A bracket's names are behind a green line of text that swells under the finger. Nobody reaches
+// the first bracket's bar, so its place stays empty and the best two fill the second.
 TEST_F(CombinePracticeTest, ABracketsNamesLineIsGreenTextThatSwellsUnderTheFingerAndOpensThem) {
   Merge();
   OpenAt(ServerActClientId::CS_RECHARGE_RANK);
-  const std::string line = Node("ph_list_1/lbl_item_text_3");
+  const std::string line = Node("ph_list_2/lbl_item_text_3");
   ASSERT_TRUE(WaitFor([&] { return IsShown(line); }, 5));
   SaveShot("combine_recharge_rank");
+  EXPECT_FALSE(IsShown(Node("ph_list_1/lbl_item_text_3")));
+  const std::optional<CombineRankPage> page =
+      Combine().GetCommonTreeViewData(ServerActClientId::CS_RECHARGE_RANK);
+  ASSERT_TRUE(page && page->entries.size() == 3);
+  const std::vector<RankLine> ranking =
+      RankApi::Lines({RankKind::Person, PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL});
+  ASSERT_GE(ranking.size(), 2U);
+  EXPECT_THAT(page->entries[1].role_list,
+              ElementsAre(testing::Field(&CombineRankName::text_t, ranking[0].user_name),
+                          testing::Field(&CombineRankName::text_t, ranking[1].user_name)));
   auto* names = dynamic_cast<Label*>(FindNode(line));
   ASSERT_NE(names, nullptr);
   EXPECT_EQ(names->Text(), Lang("Activity", "RechargeRankItemText3"));

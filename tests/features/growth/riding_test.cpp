@@ -1,3 +1,4 @@
+#include "app/script/driver.h"
 #include "base/format.h"
 #include "features/growth/riding/mount_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
@@ -114,6 +115,20 @@ TEST_F(RidingTest, ASwipeAsksForWhatTheRidingStateCallsFor) {
     Sent().Clear();
     Swipe(c.direction);
     EXPECT_EQ(Asked(), c.asked) << c.riding << c.fighting << c.in_water << " " << c.direction;
+  }
+}
+
+// A finger on the world rides only when it travels more than 100 points in half a second.
+TEST_F(RidingTest, OnlyAQuickLongSwipeAsksToRide) {
+  const struct {
+    float travel;
+    double held;
+    std::vector<std::string> asked;
+  } cases[] = {{101, 0.1, {"goon 1"}}, {100, 0.1, {}}, {101, 0.45, {}}, {-101, 0.1, {"fight on"}}};
+  const Vec2 start = ScreenPointOf(Hero().GetLogicPos());
+  for (const auto& c : cases) {
+    GetDriver().Drag(start, start + Vec2{0, c.travel}, c.held);
+    EXPECT_EQ(Asked(), c.asked) << c.travel << " " << c.held;
   }
 }
 

@@ -53,6 +53,11 @@ enum PersonType {
 };
 
 constexpr size_t kCsaRechargeLines = 5;
+// The celebration's top-ups grow by this much gold for each level above the floor: the best
+// player stays short of the richest bracket's bar, so that its place is left empty and the players
+// fill the lower brackets by what they have topped up, not by where they stand.
+constexpr int kCsaRechargeFloorLevel = 440;
+constexpr int64_t kCsaRechargePerLevel = 900;
 
 constexpr int64_t kRaceRechargeUnit = 10;  // The top-up race counts ten points to the gold.
 
@@ -108,7 +113,7 @@ std::optional<int64_t> RankerValue(int type, const Ranker& ranker) {
     case kConsumeGold:
       return ranker.vip_level * 600 + ranker.level;
     case kCsaRechargeTotal:
-      return ranker.level * 60 + ranker.role_id % 97 * 137;
+      return std::max(0, ranker.level - kCsaRechargeFloorLevel) * kCsaRechargePerLevel;
     case kRaDayChongzhi:
       return ranker.vip_level * 500 + ranker.role_id % 13 * 90;
     case kRaDayConsume:

@@ -19,7 +19,6 @@
 #include "player/activity/server_act_client_id.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
-#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
@@ -112,7 +111,7 @@ std::vector<CombineListRow> ActCombineData::GuildBattleRows(int act_id, int sub_
         .seq = reward.seq,
         .type = reward.type,
         .item_data_list = OpenServerRaceData::GetShowRewardListByCfg({reward.reward_item}, unpack),
-        .item_text = EscapeMarkup(LangAt("OpenServer", "GuildContendLingquDesc", reward.type)),
+        .item_text = LangAt("OpenServer", "GuildContendLingquDesc", reward.type),
         .item_text_rich = true};
     if (reward.type != grade) {
       row.btn_text = Lang("Common", "WEIDACHENG");
