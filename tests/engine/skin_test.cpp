@@ -54,16 +54,18 @@ TEST_F(SkinTest, TheMostSpecificRuleWinsAndNothingElseMatches) {
   const Skin& skin = Load(R"({"pictures": {"ui/": {
     "a_7": ["tile", "red", 1], "a_{n:5-9}": ["tile", "red", 2], "a_{n:#}": ["tile", "red", 3],
     "a_{any}": ["tile", "red", 4], "a_{any}_{state:on|off}": ["tile", "red", 5],
-    "b_{n:#}.jpg": ["tile", "red", "n*2"]}}})");
+    "b_{n:#}.jpg": ["tile", "red", "n*2"], "c_{n:-2-2}.jpg": ["tile", "red", "n+3"]}}})");
   const std::pair<const char*, float> cases[] = {
-      {"ui/a_7.png", 1},      {"ui/a_9.png", 2},       {"ui/a_10.png", 3}, {"ui/a_x.png", 4},
-      {"ui/a_x_y_on.png", 5}, {"ui/a_x_other.png", 4}, {"ui/b_06.jpg", 12}};
+      {"ui/a_7.png", 1},   {"ui/a_9.png", 2},      {"ui/a_10.png", 3},
+      {"ui/a_x.png", 4},   {"ui/a_x_y_on.png", 5}, {"ui/a_x_other.png", 4},
+      {"ui/b_06.jpg", 12}, {"ui/c_-2.jpg", 1},     {"ui/c_2.jpg", 5}};
   for (const auto& [path, side] : cases) {
     const Result<SkinPicture> picture = skin.Measure(path);
     ASSERT_TRUE(picture) << picture.Message();
     EXPECT_EQ(picture->size.width, side) << path;
   }
-  for (const char* path : {"ui/a_.png", "ui/a_x/y.png", "ui/b_x.jpg", "ui/a_{1}.png", "a_7.png"}) {
+  for (const char* path : {"ui/a_.png", "ui/a_x/y.png", "ui/b_x.jpg", "ui/b_-1.jpg", "ui/c_-3.jpg",
+                           "ui/a_{1}.png", "a_7.png"}) {
     EXPECT_FALSE(skin.HasRule(path)) << path;
     EXPECT_THAT(skin.Draw(path, 1).Message(), HasSubstr(path));
   }

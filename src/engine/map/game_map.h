@@ -11,7 +11,8 @@ class GameMap : public TileMap {
   GameMap(GameScene& scene, MapPlan plan, MapLayer::BlockPath block_path);
   ~GameMap();
 
-  // The camera stops at the map's edges. Nothing is shown until it has been pointed somewhere.
+  // The camera stops at the map's edges, but where the scene steps it past them to keep the role's
+  // fight clear. Nothing is shown until it has been pointed somewhere.
   void SetViewCenter(Vec2 world);
   void SetCameraScale(float scale);
   void Update(double elapsed);

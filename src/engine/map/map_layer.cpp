@@ -12,6 +12,10 @@ namespace {
 // pacing to and fro repaints nothing.
 constexpr float kLookAhead = 300;
 constexpr float kLookBack = 700;
+// The ground goes on past the map's edges this far. The camera steps past an edge to keep the
+// role's fight clear of the interface, and centres a map narrower than the view: either way the
+// screen shows more ground, never a black void. Past this a zoomed-out view of a small map ends.
+constexpr float kGroundPastEdges = 2 * kMapBlockSize;
 
 constexpr int kSeeThroughOpacity = 130;
 constexpr double kFadePerSecond = 600;
@@ -67,7 +71,7 @@ void MapLayer::StreamBlocks(const Rect& view) {
 }
 
 void MapLayer::RequestBlocks(const Rect& area) {
-  const Rect wanted = area.Intersection({{}, plan_.size});
+  const Rect wanted = area.Intersection(Rect({}, plan_.size).Expanded(kGroundPastEdges));
   if (wanted.Empty()) return;
   for (int y = FloorToInt(wanted.y / kMapBlockSize); y * kMapBlockSize < wanted.Top(); ++y) {
     for (int x = FloorToInt(wanted.x / kMapBlockSize); x * kMapBlockSize < wanted.Right(); ++x) {

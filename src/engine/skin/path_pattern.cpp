@@ -8,6 +8,16 @@ namespace {
 
 constexpr std::pair<int, int> kAnyNumber{0, std::numeric_limits<int>::max()};
 
+// "3-9", or with a sign on either end, "-2-2": the dash between the ends follows a digit.
+std::optional<std::pair<int, int>> RangeOf(std::string_view kind) {
+  const size_t dash = kind.find('-', 1);
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::optional<int> low = ParseInt(kind.substr(0, dash));
+  const std::optional<int> high = ParseInt(kind.substr(dash + 1));
+  if (!low || !high) return std::nullopt;
+  return std::pair{*low, *high};
+}
+
 }  // namespace
 
 Result<PathPattern> PathPattern::Parse(std::string_view pattern) {
@@ -29,8 +39,8 @@ PathPattern::Hole PathPattern::ParseHole(std::string_view inside) {
   Hole hole{.name = std::string(inside.substr(0, colon))};
   if (colon == std::string_view::npos) return hole;
   const std::string_view kind = inside.substr(colon + 1);
-  if (const std::vector<int> ends = SplitInts(kind, "-"); ends.size() == 2) {
-    hole.range = {ends[0], ends[1]};
+  if (const std::optional<std::pair<int, int>> range = RangeOf(kind)) {
+    hole.range = range;
   } else if (kind == "#") {
     hole.range = kAnyNumber;
   } else {

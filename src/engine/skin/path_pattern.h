@@ -10,7 +10,8 @@
 namespace corvanth {
 
 // A path with holes: {name} takes any text without a slash, {name:#} a whole number,
-// {name:3-9} one in a range, and {name:a|b} one of some words.
+// {name:3-9} one in a range (its ends may be negative: {name:-2-2}), and {name:a|b} one of some
+// words.
 class PathPattern {
  public:
   struct Capture {

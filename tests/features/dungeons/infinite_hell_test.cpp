@@ -49,9 +49,9 @@ TEST_F(InfiniteHellTest, TheTicketLineComparesTheSigilsHeldWithTheNextGates) {
     const char* line;  // Layer n + 1 takes n + 1 sigils.
   };
   // Exactly enough is enough; one fewer is too few.
-  const Case cases[] = {{1, 2, "Sigils 2/2 Abyss Sigil"},
-                        {1, 1, "Too few sigils 1/2 Abyss Sigil"},
-                        {3, 9, "Sigils 9/4 Abyss Sigil"}};
+  const Case cases[] = {{1, 2, "Held 2, need 2: Abyss Sigil"},
+                        {1, 1, "Too few: held 1, need 2: Abyss Sigil"},
+                        {3, 9, "Held 9, need 4: Abyss Sigil"}};
   OpenPanel();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.layer << " " << c.held);
@@ -76,12 +76,14 @@ TEST_F(InfiniteHellTest, TheDeepestLayerHasNoNextGateAndShowsOnlyTheRewardsThere
 
 TEST_F(InfiniteHellTest, EveryLineStandsOnThePanelAndItsGateBlock) {
   OpenPanel();
-  HoldSigils(3);
-  Layer(1);
   const Node& gate = *FindNode("InfiniteHellTask/layout_info_bg");
-  ExpectWordsOnThePlate(*FindNode("InfiniteHellTask/layout_boss_task"),
-                        *FindNode("InfiniteHellTask/img9_bg"));
-  ExpectWordsOnThePlate(gate, gate, 4);
+  for (const int held : {3, 1}) {  // Enough sigils, and the longer line of too few.
+    HoldSigils(held);
+    Layer(1);
+    ExpectWordsOnThePlate(*FindNode("InfiniteHellTask/layout_boss_task"),
+                          *FindNode("InfiniteHellTask/img9_bg"));
+    ExpectWordsOnThePlate(gate, gate, 4);
+  }
   const Rect panel = FindNode("InfiniteHellTask/img9_bg")->BoundsOnScreen();
   EXPECT_EQ(panel.Intersection(gate.BoundsOnScreen()), gate.BoundsOnScreen());
 }
@@ -114,10 +116,10 @@ TEST_F(InfiniteHellTest, ARecordOrASigilThatComesWhileClosedShowsAtTheNextOpenin
   HoldSigils(7);
   OpenPanel();
   EXPECT_EQ(TextOf("InfiniteHellTask/lbl_next_layer"), "Next: The Bone Orchard");
-  EXPECT_EQ(Ticket(), "Sigils 7/3 Abyss Sigil");
+  EXPECT_EQ(Ticket(), "Held 7, need 3: Abyss Sigil");
   // While it is open a sigil picked up shows at once.
   HoldSigils(8);
-  EXPECT_EQ(Ticket(), "Sigils 8/3 Abyss Sigil");
+  EXPECT_EQ(Ticket(), "Held 8, need 3: Abyss Sigil");
 }
 
 TEST_F(InfiniteHellTest, TheExitDoorGoesOneLayerDownOnlyOnceTheLayerIsKnown) {

@@ -170,6 +170,10 @@ TEST_F(HuaShenTest, ProgressWithinALevelFloatsItsGainAndALevelUpFloatsNothing) {
 TEST_F(HuaShenTest, TheLevelPageShowsTheTopAndTheWornState) {
   OpenTab(HuaShenLevelPage::kTab, "MeridianView/btn_upgrade");
   EXPECT_EQ(TextOf("MeridianView/lbl_process_text"), "--/--");
+  const auto stuff_color = [] {
+    return dynamic_cast<const Label&>(*FindNode("MeridianView/lbl_stuff")).Style().color;
+  };
+  const Color unset = stuff_color();
   Push(SCHuaShenAllInfo{.activie_flag = {1},
                         .cur_huashen_id = 0,
                         .level_info_list = {{.level = 2, .jinhua_val = 60}}});
@@ -180,10 +184,12 @@ TEST_F(HuaShenTest, TheLevelPageShowsTheTopAndTheWornState) {
             COLOR3B::BLACK);
   SaveShot("transformation_level");
   EXPECT_TRUE(Shows("Take off"));
+  EXPECT_EQ(stuff_color(), COLOR3B::RED);  // No material is held.
   Info(3, 0);
   Wait(0.1);
   EXPECT_EQ(TextOf("MeridianView/lbl_process_text"), "-/-");
   EXPECT_EQ(TextOf("MeridianView/lbl_stuff"), "-/-");
+  EXPECT_EQ(stuff_color(), unset) << "the top keeps no colour of the count before it";
   Tap("MeridianView/btn_upgrade");
   EXPECT_EQ(LevelRequests(), 0);
 }

@@ -163,7 +163,7 @@ TEST_F(GuildFortuneTest, ARaiseIsAnnouncedOverTheOpenBlessingPage) {
   OpenAt(GuildViewIndex::ZF);
   Push(SCGuildLuckyChangeNotice{.bless_name = "Lark", .to_color = 3});
   Wait(0.3);
-  const std::string notice = "gains/\"Lark blessed your fortune: it is now of colour 3.\"";
+  const std::string notice = "gains/\"Lark blessed your fortune: it now stands at 3 of 5 stars.\"";
   ASSERT_TRUE(IsShown(notice));
   const Node* layer = FindNode(notice);
   while (layer->Parent() && layer->Name() != "SystemHintGains") layer = layer->Parent();

@@ -131,6 +131,28 @@ TEST_F(GameMapHelperTest, OnlyWhatIsNearTheViewIsKeptAndNothingOutlivesTheMap) {
   EXPECT_TRUE(terrain.Children().empty() && objects.Children().empty());
 }
 
+// A map narrower and lower than the screen is centred on it, and a camera held past an edge shows
+// what lies beyond: the ground goes on there, two blocks deep, and no farther however far it zooms.
+TEST_F(GameMapHelperTest, TheGroundGoesOnPastTheMapsEdges) {
+  EnterCourse();  // 900 by 300.
+  LookAt({15, 5});
+  ASSERT_TRUE(helper_.GetGameMap()->IsViewReady());
+  SaveShot("small_map");
+  const Size screen = World().ContentSize();
+  for (const Vec2 corner : {Vec2(2, 2), Vec2(screen.width - 2, screen.height - 2)}) {
+    EXPECT_NE(PixelAt(corner), kBlack) << corner.x;
+  }
+
+  helper_.SetCameraScale(0.1F);
+  LookAt({15, 5});
+  const Node& terrain = World().RenderGroup(GRQ_TERRAIN);
+  const Rect apron = Rect(0, 0, 900, 300).Expanded(1024);
+  EXPECT_EQ(terrain.Children().size(), 6U * 5U);  // Columns -2 to 3, rows -2 to 2.
+  for (const auto& block : terrain.Children()) {
+    EXPECT_TRUE(apron.Contains(block->BoundsInParent().Center()));
+  }
+}
+
 TEST_F(GameMapHelperTest, ARealPictureWinsAndABuildingFadesWhileItHidesTheRole) {
   WriteContent("res/scene/101/front/pic0_0.jpg", Bitmap(512, 512, Color::Rgb(0x102030)));
   WriteContent("config/map/7.xml", R"(<map width="1400" height="800" ground="grass">

@@ -41,6 +41,7 @@ HuaShenLevelPage::~HuaShenLevelPage() = default;
 void HuaShenLevelPage::LoadCallBack() {
   Text("label_name_attr").SetColor(COLOR3B::BLACK);
   item_cell_ = Place<BaseCell>("ph_stuff_grid");
+  stuff_color_ = Text("lbl_stuff").Style().color;
   hsprogressbar_ = Place<ProgressBar>("prog9_bg_process");
   hsprogressbar_->SetTotalTime(kBarSeconds);
   hsprogressbar_->SetTailEffect(kBarTailEffect);
@@ -145,7 +146,10 @@ void HuaShenLevelPage::FlushTop() {
   Button("btn_upgrade").SetCaption(Lang("Common", "MaxGrade"));
   Button("btn_autoupgrade").SetCaption(Lang("Common", "MaxGrade"));
   Text("lbl_process_text").Set(kTopValue);
-  Text("lbl_stuff").Set(kTopValue);
+  // The plain rule writes "-/-" in whatever colour the last count left, so a top level reached or
+  // chosen after a short count read red; the count takes its layout's colour again, as before any
+  // count was shown.
+  Text("lbl_stuff").Set(kTopValue, stuff_color_);
   hsprogressbar_->SetPercent(100);
   shown_percent_ = 100;
   Text("label_capabilityup").Set("");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/color.h"
 #include "base/handle.h"
 #include "framework/constants/tab_index.h"
 #include "ui/windows/tab_page.h"
@@ -51,6 +52,7 @@ class HuaShenLevelPage : public TabPage {
   HuaShenAutoUpgrade& upgrade_;
   int direction_;
   double shown_percent_ = 0;
+  Color stuff_color_;  // Of the material count, as its layout gives it.
   Handle<ModelAnimate> display_;
   Handle<BaseCell> item_cell_;
   Handle<ProgressBar> hsprogressbar_;
