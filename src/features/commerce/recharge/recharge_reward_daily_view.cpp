@@ -58,7 +58,7 @@ void RechargeRewardDailyRender::CreateChild() {
 // Rows are reused, and the band decides the rewards: everything is drawn from the entry each time.
 void RechargeRewardDailyRender::OnFlush() {
   const RechargeDayEntry& entry = GetData();
-  days_->SetNumber(std::clamp(Data::GetDailyTotalRechargeTotalDay(), 0, kMostDaysShown));
+  days_->SetNumber(std::clamp(Data::GetTotalRechargeTotalDay(), 0, kMostDaysShown));
   cell_->SetData(entry.reward_item);
   Image("image_daily__reward_title")
       .SetPicture(ResPath::GetRechargeReward(

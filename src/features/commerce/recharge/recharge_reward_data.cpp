@@ -189,9 +189,7 @@ bool GetTotalRechargeFetchRewardFlag(int seq) {
   return HasBit(Read(&SCChongZhiInfo::daily_total_recharge_fetch_reward_flag), seq);
 }
 
-int GetDailyTotalRechargeTotalDay() {
-  return Read(&SCChongZhiInfo::daily_total_recharge_total_day);
-}
+int GetTotalRechargeTotalDay() { return Read(&SCChongZhiInfo::daily_total_recharge_total_day); }
 
 bool GetTotalRechargeTotalDayFetchRewardFlag(int n) {
   return HasBit(Read(&SCChongZhiInfo::daily_total_recharge_total_day_fetch_reward_flag), n);
@@ -200,7 +198,7 @@ bool GetTotalRechargeTotalDayFetchRewardFlag(int n) {
 std::vector<RechargeDayEntry> GetDailyTotalRechargeRightReward() {
   const auto table = ConfigManager::GetAutoConfig<DailyTotalRechargeTable>();
   const auto& rows = table->total_recharge_day_reward;
-  const int days = GetDailyTotalRechargeTotalDay();
+  const int days = GetTotalRechargeTotalDay();
   std::vector<RechargeDayEntry> entries;
   for (const RechargeDayRow& row : RowsOfBand(rows)) {
     const int k = static_cast<int>(entries.size());

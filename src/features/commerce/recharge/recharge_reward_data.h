@@ -87,7 +87,7 @@ std::optional<DailyTotalRechargeRow> GetDailyTotalRechargeReward(int tier);
 // Bit seq of the daily tiers' claims.
 bool GetTotalRechargeFetchRewardFlag(int seq);
 std::vector<RechargeDayEntry> GetDailyTotalRechargeRightReward();
-int GetDailyTotalRechargeTotalDay();
+int GetTotalRechargeTotalDay();
 // Bit n of the recharge-days claims.
 bool GetTotalRechargeTotalDayFetchRewardFlag(int n);
 // A daily tier is reached and unclaimed, or a recharge-days reward is there to claim.
