@@ -109,6 +109,7 @@ std::optional<int> ChatWinData::GetCanSendBigFaceNum() const {
 std::vector<BigFaceTabEntry> ChatWinData::GetCanSendBigFaceChatTab(int highest) const {
   std::vector<BigFaceTabEntry> entries;
   for (int seq = 0; seq <= highest; ++seq) entries.push_back({.seq = seq});
+  if (!big_face_level_) return entries;
   const int unlocked = UnlockedGroupCount();
   for (const BigFaceGroupRow& row : face_table_->group) {
     if (row.big_face_id > unlocked) continue;
