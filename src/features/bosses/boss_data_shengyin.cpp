@@ -110,6 +110,9 @@ bool BossData::MaxGetintoNum(int vip_level) const {
   for (const ShengYinEnterRow& row : shengyin_table_->enter_cfg) {
     if (row.vip_level == vip_level) allowed = row.enter_times;
   }
+  // The plain rule refuses only when the entries used equal the allowance, so a role that has
+  // already gone past it (its VIP level fell, or the sheet lowered the allowance) would be shown
+  // the way in again; the server would only refuse it. Past the allowance counts as used up.
   return *sy_day_count_ < allowed;
 }
 

@@ -6,6 +6,7 @@
 #include "features/social/chat/chat_seams.h"
 #include "features/social/cosmetics/chat_attr_tip_view.h"
 #include "features/social/cosmetics/chat_win_ctrl.h"
+#include "features/social/cosmetics/chat_win_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
@@ -77,6 +78,33 @@ TEST_F(ChatCosmeticsTest, TellsChatWhatMayBeUsed) {
     Push(SCBigChatFaceAllInfo{level});
     EXPECT_EQ(chat.last_big_face(), last_face) << level;
   }
+}
+
+// The picker greys what the groups' rows list, so a group whose faces are out of order unlocks the
+// very faces it names, not the five below the last sendable id.
+TEST_F(ChatCosmeticsTest, ThePickerUnlocksTheFacesThatItsGroupsList) {
+  const auto unlocked_at = [this](int level) {
+    Push(SCBigChatFaceAllInfo{level});
+    std::vector<int> seqs;
+    for (const BigFaceTabEntry& entry : ChatWinData::Instance().GetCanSendBigFaceChatTab(49)) {
+      if (!entry.active) seqs.push_back(entry.seq);
+    }
+    return seqs;
+  };
+  EXPECT_EQ(ChatWinData::Instance().GetCanSendBigFaceChatTab(49).size(), 50U);
+  EXPECT_EQ(unlocked_at(1), std::vector<int>{});
+  EXPECT_EQ(unlocked_at(2), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(ChatSeams::Instance().unlocked_big_faces(6),
+            (std::vector<bool>{true, true, true, true, true, false, false}));
+
+  WriteContent("scripts/config/auto_new/bigchatface_auto.json", R"({
+    "group": [{"big_face_id": 1, "res_id": "3;9;1;12;2"}, {"big_face_id": 2, "res_id": "4;5"}],
+    "level_cfg": [{"big_face_level": 0, "big_face_id": 0}, {"big_face_level": 1, "big_face_id": 1},
+                  {"big_face_level": 2, "big_face_id": 2}]})");
+  StartClient();
+  EXPECT_EQ(unlocked_at(0), std::vector<int>{}) << "no group unlocks at level 0";
+  EXPECT_EQ(unlocked_at(1), (std::vector<int>{0, 1, 2, 8, 11}));
+  EXPECT_EQ(unlocked_at(2), (std::vector<int>{0, 1, 2, 3, 4, 8, 11}));
 }
 
 TEST_F(ChatCosmeticsTest, RedDotsFollowTheBagAndPriceTheNextRow) {

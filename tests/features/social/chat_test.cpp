@@ -978,7 +978,14 @@ TEST_F(ChatTest, TheModelKeepsItsCountsAndLimits) {
 
 TEST_F(ChatTest, OnlyUnlockedSpecialFacesCanBeSent) {
   constexpr int kFirst = COMMON_CONSTS::BIGCHAT_TESHUFACE_ID_FIRST;
-  const Token unlocked = ChatSeams::Instance().last_big_face.Override([] { return kFirst + 4; });
+  ChatSeams& seams = ChatSeams::Instance();
+  const Token last = seams.last_big_face.Override([] { return kFirst + 4; });
+  // The first group of five is unlocked.
+  const Token unlocked = seams.unlocked_big_faces.Override([](int highest) {
+    std::vector<bool> faces(static_cast<size_t>(highest) + 1);
+    std::fill_n(faces.begin(), 5, true);
+    return faces;
+  });
   Open();
   Play("tap btn_face\ntap ChatBigFaceView/tab_2\ntap ph_teshu_list_5\ntap ph_teshu_list_4");
   Play("tap ChatBigFaceView/btn_close_window");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/color.h"
 #include "base/seam.h"
@@ -52,6 +53,9 @@ class ChatSeams : public Singleton<ChatSeams> {
   Seam<std::optional<Color>(int tuhaojin_color)> text_color{"text_color"};
   // The highest special face that the role may send.
   Seam<std::optional<int>()> last_big_face{"last_big_face"};
+  // For the special faces 0 to `highest` (counted from the first special face), whether the role
+  // has unlocked each; without an answer all are locked.
+  Seam<std::vector<bool>(int highest)> unlocked_big_faces{"unlocked_big_faces"};
   // These three are 0 for none.
   Seam<int()> chosen_bubble{"chosen_bubble"};
   Seam<int()> bubble_frame{"bubble_frame"};

@@ -54,6 +54,13 @@ void ChatWinCtrl::AnswerChat() {
   scope_ += chat.open_cosmetics.Provide([this] { Open(); });
   scope_ += chat.text_color.Provide([this](int color) { return data_.GetColorCfg(color); });
   scope_ += chat.last_big_face.Provide([this] { return data_.GetCanSendBigFaceNum(); });
+  scope_ += chat.unlocked_big_faces.Provide([this](int highest) {
+    std::vector<bool> unlocked;
+    for (const BigFaceTabEntry& entry : data_.GetCanSendBigFaceChatTab(highest)) {
+      unlocked.push_back(!entry.active);
+    }
+    return unlocked;
+  });
   scope_ += chat.chosen_bubble.Provide([this] { return data_.GetCurrChooseBubble().value_or(0); });
   scope_ += chat.bubble_frame.Provide([&] { return frames.CurUseSeq(ChatFrameKind::kBubble); });
   scope_ += chat.strip_frame.Provide([&] { return frames.CurUseSeq(ChatFrameKind::kChatWindow); });

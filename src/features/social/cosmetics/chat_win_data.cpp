@@ -104,6 +104,22 @@ std::optional<int> ChatWinData::GetCanSendBigFaceNum() const {
   return COMMON_CONSTS::BIGCHAT_TESHUFACE_ID_FIRST + groups * kFacesPerGroup - 1;
 }
 
+// The faces that the groups' rows name (counted from 1) are what unlock, so a table that lists
+// them out of order still greys the right cells.
+std::vector<BigFaceTabEntry> ChatWinData::GetCanSendBigFaceChatTab(int highest) const {
+  std::vector<BigFaceTabEntry> entries;
+  for (int seq = 0; seq <= highest; ++seq) entries.push_back({.seq = seq});
+  if (!big_face_level_) return entries;
+  const int unlocked = UnlockedGroupCount();
+  for (const BigFaceGroupRow& row : face_table_->group) {
+    if (row.big_face_id > unlocked) continue;
+    for (const int face : SplitInts(row.res_id, ";")) {
+      if (BigFaceTabEntry* entry = At(entries, int64_t{face} - 1)) entry->active = false;
+    }
+  }
+  return entries;
+}
+
 std::optional<int> ChatWinData::GetCurrChooseBubble() const {
   return bubbles_ ? std::optional(bubbles_->cur_use_bubble_type) : std::nullopt;
 }

@@ -17,6 +17,12 @@ struct CosmeticLevel {
   Attribute attr;
 };
 
+// One special face of the picker, counted from 0; active while it is still locked.
+struct BigFaceTabEntry {
+  int seq = 0;
+  bool active = true;
+};
+
 struct BigFaceGroup {
   std::vector<int> faces;    // Counted from 1.
   std::optional<int> level;  // At which it unlocks.
@@ -48,6 +54,8 @@ class ChatWinData : public Singleton<ChatWinData> {
   std::optional<CosmeticLevel> GetCurrLevelCfg(bool next = false) const;
   // The id of the last face that may be sent.
   std::optional<int> GetCanSendBigFaceNum() const;
+  // Faces 0 to `highest`, each locked unless a group unlocked by the level lists it.
+  std::vector<BigFaceTabEntry> GetCanSendBigFaceChatTab(int highest) const;
 
   // ---- Bubbles ----
 

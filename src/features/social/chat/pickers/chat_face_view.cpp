@@ -35,7 +35,13 @@ void PickFaceInto(EditBox* box, int number) {
   ChatData::Instance().Links().Pick(*box, ChatLink::Face(number));
 }
 
-bool IsLocked(int number) { return number > ChatSeams::Instance().last_big_face().value_or(0); }
+// Greyed, and refused when picked, while the role's big-face level has not unlocked its group.
+bool IsLocked(int number) {
+  const int seq = number - COMMON_CONSTS::BIGCHAT_TESHUFACE_ID_FIRST;
+  const std::vector<bool> unlocked =
+      ChatSeams::Instance().unlocked_big_faces(kSpecialFaceCount - 1);
+  return seq < 0 || seq >= std::ssize(unlocked) || !unlocked[static_cast<size_t>(seq)];
+}
 
 void PutInMiddle(Node& cell, std::unique_ptr<Node> face) {
   face->SetAnchor(kAnchorCenter);
