@@ -254,7 +254,6 @@ void MainuiHeadBar::OnClickVip() {
 void MainuiHeadBar::SetAttackMode() {
   const int mode = RoleData::Vo().attack_mode;
   Button("btn_atk_mode").SetPicture(ResPath::GetMainui(Format("atk_mode_%d", std::max(0, mode))));
-  Button("btn_atk_mode").SetCaption(LangAt("Mainui", "AttackModeName", mode));
 }
 
 void MainuiHeadBar::PlayAddHpEffect() {
