@@ -4,11 +4,13 @@
 #include "practice/features/combat/combat.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
+#include "practice/features/world/world.h"
 #include "protocol/guild.h"
 #include "protocol/guild_activity.h"
 #include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
 #include "protocol/guild_war.h"
+#include "protocol/scene_type.h"
 #include "protocol/scene_view.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
@@ -93,12 +95,15 @@ TEST_F(PracticeGuildActivityTest, ABossRewardIsTakenOnceAndOnlyFromAKilledBoss) 
   EXPECT_EQ(std::count(taken.begin(), taken.end(), 1), 1);
 }
 
-// A guild boss comes only when it is next; killing it names the killer to the guild. Its monster
-// also guards a dungeon chapter, and felled there before it is called it counts for nothing.
+// A guild boss comes only when it is next, in the guild's own boss hall; killing it names the
+// killer to the guild. Its monster also guards a dungeon chapter, and felled there before it is
+// called it counts for nothing.
 TEST_F(PracticeGuildActivityTest, OnlyTheNextBossComesAndOnlyACalledOneCounts) {
+  const auto hall = [this] { return World::PlaceOf(Me(veteran_)).Config().scene_type; };
   veteran_.Clear();
   veteran_.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::GOTO_KILL, .boss_index = 5});
   EXPECT_FALSE(veteran_.Last<SCVisibleObjEnterMonster>());
+  EXPECT_NE(hall(), SceneType::GuildBoss) << "a refused call sends nobody";
   Combat& combat = server_->Use<Combat>();
   combat.monster_killed.Emit(Me(veteran_), {.monster_id = 3});
   veteran_.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::INFO});
@@ -108,9 +113,15 @@ TEST_F(PracticeGuildActivityTest, OnlyTheNextBossComesAndOnlyACalledOneCounts) {
   veteran_.Wait();
   ASSERT_TRUE(veteran_.Last<SCVisibleObjEnterMonster>());
   EXPECT_EQ(veteran_.Last<SCVisibleObjEnterMonster>()->monster_id, 3);
+  EXPECT_EQ(hall(), SceneType::GuildBoss);
+  const int copy = World::PlaceOf(Me(veteran_)).Key();
   combat.monster_killed.Emit(Me(veteran_), {.monster_id = 3});
   veteran_.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::INFO});
   EXPECT_EQ(veteran_.Last<SCGuildBossInfo>()->boss_list[2].killer_roleid, Id(veteran_));
+
+  veteran_.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::GOTO_KILL, .boss_index = 3});
+  veteran_.Wait();
+  EXPECT_EQ(World::PlaceOf(Me(veteran_)).Key(), copy) << "the next boss comes to the same hall";
 }
 
 // A newcomer's client asks as it starts, and is not told off for having no guild; a call is.

@@ -87,14 +87,15 @@ class PersonalBossSceneLogic : public CommonFbLogic {
   double GetMoveObjAllInfoFrequency() const override { return 3; }
 };
 
-// The guild's own boss: every player there is a friend.
+// The guild's own boss hall, where a called boss is fought: every player there is a friend.
 class GuildBossSceneLogic : public CommonFbLogic {
  public:
   Verdict IsRoleEnemy(const Role& other, const Role& self) const override;
   bool IsGuiJiMonsterEnemy(const SceneObj& object) const override;
 };
 
-// The feixian grounds show the dungeon's task follow.
+// The feixian grounds show the dungeon's task follow. No such ground ships: no window or task leads
+// a player into one, so only a scene of that type that an operator adds would bring it into play.
 class FeixianBossSceneLogic : public CommonFbLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;

@@ -83,6 +83,9 @@ class EquipData : public Singleton<EquipData> {
   void ChangeDataInGrid(const ItemDataWrapper& item);
   // Tells no listener.
   void ChangeDataList(std::span<const EquipForgeEntry> entries);
+  // A part's charm entry and divine-talisman attributes would be written onto its record the same
+  // way, by matching equip index. They are not kept: no message of ours carries either entry and no
+  // window reads them, so a writer here could only store a shape nobody defines.
   void SetImpGuardInfo(const ImpGuardInfo& info);
 
   // ---- Parts and kinds ----

@@ -110,7 +110,7 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
       "tap btn_near\ntap tip_2\ntap RedenvelopesTipsView/btn_determine\ntap btn_bottom_state\n"
       "tap btn_setting\ntap btn_atk_mode\nwait 0.5");
   SaveShot(Format("hud_menu_%d", GetParam()));
-  Play("tap layout_mode_1\nuntil btn_atk_mode Allied");
+  Play("tap layout_mode_1\ngone layout_modes\ntap btn_atk_mode\nuntil img_chosen_1");
 }
 
 // An icon's count-down stands below its picture, outside its bounds. The layer named `passed_over`

@@ -1,6 +1,7 @@
 #include "features/hud/hud.h"
 
 #include <array>
+#include <functional>
 #include <set>
 
 #include "app/script/driver.h"
@@ -897,6 +898,16 @@ TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {
 }
 
 TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
+  // The button wears the word picture of the confirmed mode, first in its face.
+  const std::function<std::string(const Node&)> worn = [&worn](const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (sprite && !sprite->PicturePath().empty()) return sprite->PicturePath();
+    for (const auto& child : node.Children()) {
+      if (std::string path = worn(*child); !path.empty()) return path;
+    }
+    return std::string();
+  };
+  const auto mode_picture = [&worn] { return worn(*FindNode("btn_atk_mode")); };
   Enter();
   Push(PlayerAt(9, {42, 32}));
   Play("tap btn_atk_mode\ngone layout_mode_3\ntap layout_mode_2\ngone layout_modes");
@@ -905,9 +916,9 @@ TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
   Push(SCSetAttackMode{
       .result = AttackModeRefusal::kFixedByScene, .attack_mode = 2, .obj_id = kMainObjId});
   EXPECT_EQ(GetScene().GetRoleByObjId(9)->GetVo().attack_mode, GameEnum::ATTACK_MODE_GUILD);
-  EXPECT_EQ(TextOf("btn_atk_mode"), "Peace");
+  EXPECT_EQ(mode_picture(), ResPath::GetMainui("atk_mode_0"));
   Push(SCSetAttackMode{.attack_mode = GameEnum::ATTACK_MODE_ALL, .obj_id = kMainObjId});
-  EXPECT_EQ(TextOf("btn_atk_mode"), "Hostile");
+  EXPECT_EQ(mode_picture(), ResPath::GetMainui("atk_mode_2"));
 
   // A mode the server sets while the list is open moves the list's mark at once.
   Tap("btn_atk_mode");

@@ -360,7 +360,9 @@ class TransferProfTaskSceneLogic : public BaseFbLogic {
   void Enter(SceneType old_type, SceneType new_type) override;
 };
 
-// The trial of gods and demons: a dungeon's entering and leaving, nothing of its own.
+// The trial of gods and demons: a dungeon's entering and leaving, nothing of its own. No ground of
+// this kind ships: no window or task leads a player into one, so only a scene of that type that an
+// operator adds would bring it into play.
 class ShenMoZhiXiSceneLogic : public CommonFbLogic {};
 
 // ---- Kept for scene types that have none yet ----

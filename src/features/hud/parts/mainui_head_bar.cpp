@@ -241,6 +241,8 @@ void MainuiHeadBar::SetMainRoleVip() {
   vip_number_.SetVisible(!own_badge);
   vip_number_.SetNumber(level);
   if (!vip_effect_) return;
+  // The plain rule calls for attention whenever the role is no VIP. Where no VIP window is plugged
+  // in, the tap it invites would open nothing, so it stays still there.
   vip_effect_->SetVisible(!VipData::IsVip() && FunOpen::Instance().HasRoute(GuideModuleName::Vip));
 }
 
@@ -252,7 +254,6 @@ void MainuiHeadBar::OnClickVip() {
 void MainuiHeadBar::SetAttackMode() {
   const int mode = RoleData::Vo().attack_mode;
   Button("btn_atk_mode").SetPicture(ResPath::GetMainui(Format("atk_mode_%d", std::max(0, mode))));
-  Button("btn_atk_mode").SetCaption(LangAt("Mainui", "AttackModeName", mode));
 }
 
 void MainuiHeadBar::PlayAddHpEffect() {

@@ -27,6 +27,9 @@ class MainuiHeadBar : public HudPiece {
   // The time left on a timed VIP card, under the badge.
   void UpdateVipTime();
   ExpPoolIcon& ExpPool() const { return exp_pool_; }
+  // The panel has no slide of its own (a fade of the role's bar out or in over PLAY_TIME, with the
+  // target panels hidden meanwhile): nothing in the HUD ever asks for it, so it would be a path
+  // that no player meets and no test could reach through play.
 
  private:
   void RoleDataChangeCallback(const RoleChange& change);

@@ -221,6 +221,7 @@ class Guild : public Feature {
   void PushBosses(Player& player, GuildRecord& guild);
   void OnBossOperate(Player& player, const CSGuildBossOperate& request);
   void CallBoss(Player& player, GuildRecord& guild, int key);
+  bool EnterBossHall(Player& player, GuildActivityRecord& record);
   void OnGuildBossKilled(Player& killer, const MonsterKill& kill);
   void FetchBossReward(Player& player, GuildRecord& guild, int key);
   void OnBonfireStart(Player& player, const CSGuildBonfireStartReq& request);

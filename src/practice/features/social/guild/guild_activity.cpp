@@ -20,6 +20,8 @@ namespace {
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 // Where the boss called to fight stands, and the bonfire, from the role that asked.
 constexpr int kBossDistance = 4;
+// The hall where a guild meets the boss it called, a copy for each guild.
+constexpr int kBossHallScene = 1520;
 constexpr int kBonfireDistance = 3;
 // The veteran's own fire stands out of reach, so that it is walked to.
 constexpr int kVeteranBonfireDistance = 10;
@@ -65,6 +67,8 @@ struct GuildActivityRecord {
   // The boss a member called and nobody has felled yet; -1 for none. Its monster also guards a
   // dungeon chapter, so only a called one counts for the guild. Not kept across a restart.
   int called_boss = -1;
+  // The copy of the boss hall that the guild's members are sent to; 0 before the first call.
+  int boss_hall_key = 0;
 };
 
 struct GuildActivityWorld {
@@ -211,12 +215,24 @@ void Guild::CallBoss(Player& player, GuildRecord& guild, int key) {
   const auto& rows = Table<GuildActiveTable>().guild_boss;
   const auto row = std::ranges::find(rows, key, &GuildBossRow::key);
   if (row == rows.end()) return player.Refuse("That boss is unknown.");
+  if (!EnterBossHall(player, record)) return player.Refuse("The boss hall is shut.");
   Place& place = World::PlaceOf(player);
   const TilePos here = World::ObjectOf(player).Tile();
   WorldObject* boss =
       Use<Inhabitants>().SpawnMonster(place, row->boss_id, {here.x + kBossDistance, here.y});
   if (!boss) return player.Refuse("The boss could not come.");
   record.called_boss = key;
+}
+
+// The member goes to the guild's own boss hall, unless already there.
+bool Guild::EnterBossHall(Player& player, GuildActivityRecord& record) {
+  World& world = Use<World>();
+  const Place& here = World::PlaceOf(player);
+  if (here.SceneId() == kBossHallScene && here.Key() == record.boss_hall_key) return true;
+  if (!world.FindPlace(kBossHallScene, record.boss_hall_key)) {
+    record.boss_hall_key = world.NewSceneKey();
+  }
+  return world.Teleport(player, kBossHallScene, {}, record.boss_hall_key);
 }
 
 void Guild::OnGuildBossKilled(Player& killer, const MonsterKill& kill) {
