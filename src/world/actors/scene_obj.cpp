@@ -63,9 +63,13 @@ NameBoard& SceneObj::SetNameBoard(std::unique_ptr<NameBoard> board) {
   return *name_board_;
 }
 
+// The height is kept as the model gives it; the board alone goes to a whole pixel, as the model
+// does, so that its words do not blur between two rows of pixels.
 void SceneObj::SetHeight(float height) {
-  height_ = std::round(height);
-  if (name_board_) name_board_->SetHeight(height_ + name_board_offy_ + object_height_offset_y_);
+  height_ = height;
+  if (name_board_) {
+    name_board_->SetHeight(std::round(height_ + name_board_offy_ + object_height_offset_y_));
+  }
 }
 
 void SceneObj::SetScale(float scale, bool all_layers) {

@@ -9,7 +9,9 @@
 #include "features/character/window/character_ctrl.h"
 #include "features/growth/advance/advanced_ctrl.h"
 #include "framework/constants/frame_time.h"
+#include "framework/language.h"
 #include "player/items/equip_data.h"
+#include "player/items/item_catalogue.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -30,6 +32,7 @@ constexpr int kQuill = 32003;     // 200
 constexpr int kWingPill = 32101;  // Slot 0: opens at level 1, 5 pills from level 1.
 constexpr int kLastLevel = 30;
 constexpr int kWingTab = 31;
+constexpr int kTreasureTab = 32;
 
 class AdvancedTest : public ItemTest {
  protected:
@@ -269,7 +272,6 @@ TEST_F(AdvancedTest, TheOneKeyLoopPacesHandsOverAndStops) {
 // Another line's tab stops the loop; a tab of some other kind lets it run on.
 TEST_F(AdvancedTest, ShowingAnotherLineStopsTheLoopButTheTitlesDoNot) {
   constexpr int kTitleTab = 12;
-  constexpr int kTreasureTab = 32;
   Deal({{0, {.item_id = kFeather, .num = 99}}});
   PushWing(0, 0);
   CharacterCtrl::Instance().Open(kWingTab);
@@ -287,6 +289,36 @@ TEST_F(AdvancedTest, ShowingAnotherLineStopsTheLoopButTheTitlesDoNot) {
   Sent().Clear();
   Wait(0.5);
   EXPECT_EQ(Sent().Count<CSUpgradeReq>(), 0);
+}
+
+// Showing a line picks the first cell whose item is in stock, or the first cell when none is. A
+// new stack of an upgrade item redraws the counts at once; a stack that only grows waits for the
+// server's next record.
+TEST_F(AdvancedTest, ShowingALinePicksTheFirstStockedCellAndOnlyANewStackRedraws) {
+  const auto picked = [](int item_id) {
+    return Lang("Advanced", "UseConsumeItem") + ItemCatalogue::GetItemConfig(item_id)->name;
+  };
+  Deal({{0, {.item_id = kQuill, .num = 3}}});
+  PushWing(1, 0);
+  CharacterCtrl::Instance().Open(kWingTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("RoleView/btn_role_advanced_upstar"); }, 5));
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RoleView/lbl_consume_item_text"), picked(kQuill));
+  EXPECT_EQ(TextOf("RoleView/ph_consume_item_pos_3/lbl_count"), "3");
+
+  Put(1, {.item_id = kPlume, .num = 2});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RoleView/ph_consume_item_pos_2/lbl_count"), "2") << "a new stack";
+  Put(0, {.item_id = kQuill, .num = 5});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RoleView/ph_consume_item_pos_3/lbl_count"), "3") << "a stack that grew";
+
+  Deal({});
+  CharacterCtrl::Instance().Open(kTreasureTab);
+  Wait(0.2);
+  CharacterCtrl::Instance().Open(kWingTab);
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RoleView/lbl_consume_item_text"), picked(kFeather));
 }
 
 TEST_F(AdvancedTest, AUsablePillSlotUsesWhatTheBagAndTheLimitAllow) {

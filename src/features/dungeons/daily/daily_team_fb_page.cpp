@@ -441,6 +441,9 @@ void DailyTeamFbPage::OnDrInviteMenuCallback(int entry) {
   }
 }
 
+// The plain rule hands the friend picker a purpose code (9151) that only the social service reads;
+// our picker serves every caller alike and has no codes, so the pick callback alone says what the
+// pick is for.
 void DailyTeamFbPage::OnDrFriendInvite() {
   friend_picker_ = SocietyCtrl::Instance().OpenFriendListView(
       [](const FriendInfo& picked) { ITeamInvite(picked.user_id); });
