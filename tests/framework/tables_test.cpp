@@ -4,6 +4,7 @@
 
 #include "base/base_services.h"
 #include "base/files.h"
+#include "framework/audio/audio_tables.h"
 #include "framework/language.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/mount_lines_tables.h"
@@ -94,6 +95,9 @@ TEST_F(ContentTest, RowsTakeWhatTheyLackFromTheirSheetsDefaultRow) {
   ASSERT_EQ(cards->skill_level.size(), 50U);
   EXPECT_EQ(cards->skill_level[0].skill_level, 1);
   EXPECT_EQ(cards->skill_level[33].exp, 1380);
+  EXPECT_EQ(cards->skill_level[33].skill_level, 34);
+  // A scene of the shipped music table that names only itself plays the default music.
+  EXPECT_EQ(ConfigManager::GetAutoConfig<AudioTable>()->scene.at(6129).audio_id, 1009);
 }
 
 TEST_F(ContentTest, OneDefaultRowCanServeTheWholeTable) {

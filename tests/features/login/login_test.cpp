@@ -81,15 +81,18 @@ TEST_F(PreloadTest, ALaterListenerTakesThePlaceOfTheFirst) {
   PerloadCtrl& preload = PerloadCtrl::Instance();
   std::vector<double> first;
   std::vector<double> second;
+  EXPECT_DOUBLE_EQ(preload.GetPercent(), PerloadCtrl::kComplete);
   preload.Start([&first](double percent) { first.push_back(percent); });
-  EXPECT_LT(preload.GetPercent(), PerloadCtrl::kComplete);
+  EXPECT_DOUBLE_EQ(preload.GetPercent(), 0);
   const Token kept =
       preload.SetCallbackFunc([&second](double percent) { second.push_back(percent); });
   ASSERT_TRUE(WaitFor([&] { return preload.GetPercent() >= PerloadCtrl::kComplete; }));
   EXPECT_THAT(first, testing::IsEmpty());
-  ASSERT_FALSE(second.empty());
-  EXPECT_DOUBLE_EQ(second.back(), PerloadCtrl::kComplete);
-  EXPECT_TRUE(std::ranges::is_sorted(second));
+  // Seven atlases of equal weight: each completion moves the share by a seventh, not rounded.
+  ASSERT_EQ(second.size(), 7U);
+  for (size_t done = 1; done <= second.size(); ++done) {
+    EXPECT_DOUBLE_EQ(second[done - 1], PerloadCtrl::kComplete * static_cast<double>(done) / 7);
+  }
 
   // Asking again adds as much again to wait for: the finished half stays counted.
   preload.Start();
