@@ -188,6 +188,9 @@ void BaseView::Deliver() {
 }
 
 // ---- Local pictures ----
+// The plain rule also picks these up as the layout names its nodes, from a node record marked
+// local with its file. Our layouts name pictures by content path only, never by a file of the
+// device, so there is nothing to pick up there: a window hands each local picture over itself.
 
 void BaseView::AddDynamicNode(Sprite& node, std::filesystem::path file) {
   RemoveDynamicNode(node);
