@@ -641,6 +641,40 @@ TEST_F(SceneTest, ShieldingHidesPlayersButNotMirrorImagesAndIsStored) {
   EXPECT_EQ(ShownPlayers(), 3);
 }
 
+// The HUD hears which shielding holds: shielding all others outranks shielding one's own camp.
+// In the one-on-one arena nobody is shielded, and the appearance limit stays within its bounds.
+TEST_F(SceneTest, ShieldingNamesItsModeSparesTheArenaAndKeepsTheLimitInBounds) {
+  using enum SETTING_TYPE;
+  EnterScene();
+  std::vector<ShieldMode> modes;
+  const Token heard = GlobalEventSystem::Bind(SceneEventType::SHIELD_MODE_CHANGE,
+                                              [&](ShieldMode mode) { modes.push_back(mode); });
+  SettingCtrl& settings = SettingCtrl::Instance();
+  settings.ChangeSetting({{SHIELD_SAME_CAMP, true}});
+  settings.ChangeSetting({{SHIELD_OTHERS, true}});
+  settings.ChangeSetting({{SHIELD_OTHERS, false}});
+  settings.ChangeSetting({{SHIELD_SAME_CAMP, false}});
+  EXPECT_THAT(modes, ElementsAre(ShieldMode::kSameCamp, ShieldMode::kOthers, ShieldMode::kSameCamp,
+                                 ShieldMode::kNone));
+
+  constexpr int kOneOnOneArena = 5002;
+  EnterScene(kOneOnOneArena);
+  settings.ChangeSetting({{SHIELD_OTHERS, true}});
+  Push(PlayerAt(2, Near(2, 0)));
+  EXPECT_EQ(ShownPlayers(), 1);
+  settings.ChangeSetting({{SHIELD_OTHERS, false}});
+
+  EnterScene();
+  RoleShielding& shielding = GetScene().Shielding();
+  shielding.SetMaxAppearRoleCount(0);
+  for (int id = 10; id < 12 + SceneAppearRoleCount::Min; ++id) Push(PlayerAt(id, Near(2, 0)));
+  EXPECT_EQ(ShownPlayers(), SceneAppearRoleCount::Min);
+  shielding.SetMaxAppearRoleCount(SceneAppearRoleCount::Max + 100);
+  // The two that the lower limit hid still count against the higher one.
+  for (int id = 100; id < 100 + SceneAppearRoleCount::Max; ++id) Push(PlayerAt(id, Near(2, 0)));
+  EXPECT_EQ(ShownPlayers(), SceneAppearRoleCount::Max - 2);
+}
+
 TEST_F(SceneTest, TheAppearanceLimitCountsOnlyThoseWhoAreThere) {
   EnterScene();
   for (int made = 0; made < SceneAppearRoleCount::Max; ++made) {
