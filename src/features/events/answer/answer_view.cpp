@@ -111,8 +111,8 @@ void AnswerView::StartCountDown(double end_time) {
                       .on_complete = [this] { SetDigits(0); }});
 }
 
-// The digits show the whole seconds left. Showing only the seconds of the minute, as the
-// question's clock first did, read 75 seconds as 15 and counted 61, 60, 59 down as 1, 0, 59.
+// The digits show the whole seconds left. The plain rule would show only the seconds of the
+// minute, which reads 75 seconds as 15 and counts 61, 60, 59 down as 1, 0, 59.
 void AnswerView::SetDigits(int64_t seconds) {
   if (NumberBar* digits = digits_.Get()) digits->SetNumber(seconds);
 }
@@ -122,9 +122,9 @@ int64_t AnswerView::ShownSeconds() const {
   return digits != nullptr && data_.GetQuestionState() ? digits->GetNumber() : -1;
 }
 
-// The area the player stands in is lit, and neither before the first area word. A step out of
-// both areas (-1) darkens both: left lit, as the first rule had it, the last area would still
-// claim the player's answer after the player has walked out of it.
+// The area the player stands in is lit, and neither before the first area word. The plain rule
+// would let a step out of both areas (-1) change nothing, so the last area would stay lit and still
+// claim the player's answer after the player has walked out of it: -1 darkens both instead.
 void AnswerView::FlushArea() {
   const int area = data_.GetRoleAnswerArea().value_or(kNoArea);
   Show("img_effect_left", area == 0);

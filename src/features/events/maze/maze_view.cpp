@@ -233,10 +233,11 @@ void MazeView::OpenPurchaseOffer() {
 }
 
 // The request goes out either way and the server answers it. Short of gold, nothing waits for a
-// board: the tapped cell is forgotten. The first rule keeps a purchase pending until the window
-// closes when no purchase board comes; a refusal (no purchases left, the gold spent meanwhile)
-// would then drop every tap on the board for good, a dead window. So the wait ends after a while,
-// and at once on a board of another reason, which says that the purchase was not made.
+// board: the tapped cell is forgotten. The plain rule would keep a purchase pending until the
+// window closes when no purchase board comes; a refusal (no purchases left, the gold spent
+// meanwhile) would then drop every tap on the board for good, a dead window. So the wait ends
+// after a while, and at once on a board of another reason, which says that the purchase was not
+// made.
 void MazeView::Purchase(int price) {
   const bool affordable = RoleData::GetIsEnoughAllGold(price);
   MazeCtrl::SendBuyMaze();
@@ -390,8 +391,9 @@ void MazeView::StartSegment() {
     Data().SetTargetXY(next.x, next.y);
   }
   const MazeVo& vo = Data().GetMazeVo();
-  // A new day once aimed the walk at cell (0, 0) while the hero stood on the player's cell, so the
-  // board's shown cell and the hero disagreed. Both take the player's cell here.
+  // The plain rule would aim the walk at cell (0, 0) on a new day while the hero stands on the
+  // player's cell, so that the board's shown cell and the hero disagree and the next route starts
+  // from a cell the hero is not on. Both take the player's cell here.
   if (vo.reason == REASON_DAYCHANGE) {
     Data().SetTargetXY(vo.curr_x, vo.curr_y);
     PlaceHero();

@@ -195,6 +195,10 @@ void GuildView::ShowIndexCallBack(int index) {
     // The warehouse's work, filed under its whole tab number, goes ahead of other spread work.
     StepPool::SetFirstGroup(TabIndex::guild_cangku);
   }
+  // The plain rule sets the tabs' visibility here only on the first show after a load, and
+  // otherwise on a guild change. It is set on every show instead: it reads nothing but membership
+  // and the build's flags, and the unlock rules only ever open tabs, so a repeat changes nothing
+  // except where a membership change was missed while the bar was being rebuilt.
   SetTabVisible();
 }
 
