@@ -58,6 +58,8 @@ class Reacher {
   // How long a tap is given to show what it does, and a scene change to load.
   static constexpr double kSettleSeconds = 0.25;
   static constexpr double kLoadingPatience = 40;
+  // A run's result stands this long at most before the server puts the role out.
+  static constexpr double kPutOutPatience = 15;
   // The HUD, where every way begins.
   static constexpr std::string_view kHud = "MainuiView";
   static constexpr std::string_view kSignIn = "LoginView";
@@ -119,8 +121,10 @@ class Reacher {
   Taps BringBack(const std::set<std::string>& reachable_before);
   std::optional<Taps> TapFigures(int scene, const Taps& way_in);
   std::optional<Taps> WayOut(int scene, const Taps& way_in);
+  std::optional<Taps> WayOutAgain(int scene, const Taps& way_in);
   bool AskAgain(const Control& asker, const Control& answer);
   bool HasLeft(int scene);
+  bool IsPutOut(int scene);
   // The figures standing in the town where the role began, each a way from the HUD.
   std::vector<Control> TownFigures();
   bool TapFigure(int npc_id);

@@ -79,7 +79,8 @@ void Reacher::Visit(const Taps& way, int came_from, const std::set<std::string>&
     NoteNewWindows(open_before, way);
     Say(Format("%s: enters %s by %s", role_, name, Describe(way)));
     std::optional<Taps> out = ExploreScene(scene, way);
-    if (!out) out = WayOut(scene, way);
+    if (!out && !HasLeft(scene)) out = WayOut(scene, way);
+    if (!out && IsPutOut(scene)) out = WayOutAgain(scene, way);
     if (CoveredAmong(hud_) > 0) Uncover();
     if (out) {
       found_.left_scenes.try_emplace(name, Describe(*out));
@@ -247,11 +248,39 @@ std::optional<Taps> Reacher::WayOut(int scene, const Taps& way_in) {
   return std::nullopt;
 }
 
+// The scene put the role out before its door was tapped, as a run does once its time is up or its
+// last foe falls: the role goes back in by the same taps and looks for the door at once, so that a
+// scene is left by a tap and not only by waiting. A scene
+// that does not take the role back leaves it stuck: being put out is no way out by taps.
+std::optional<Taps> Reacher::WayOutAgain(int scene, const Taps& way_in) {
+  if (!Replay(way_in)) {
+    Say(Format("%s: the way into %s no longer answers (%s)", role_, SceneName(scene),
+               Describe(way_in)));
+    return std::nullopt;
+  }
+  driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+  if (Scene::Instance().GetSceneId() != scene) {
+    Say(Format("%s: %s did not take the role back, it stands in %s", role_, SceneName(scene),
+               SceneName(Scene::Instance().GetSceneId())));
+    return std::nullopt;
+  }
+  driver_.Wait(kSceneStartSeconds);
+  return WayOut(scene, way_in);
+}
+
 // Brings a dialog back by the control that asked it, for its next answer. A window that came up
 // in the meantime, such as a run's result over the way out, is put away first.
 bool Reacher::AskAgain(const Control& asker, const Control& answer) {
   if (!scan_.IsReachable(asker)) CloseWindows();
   return Tap(asker) && scan_.IsReachable(answer);
+}
+
+// A run that ended while the crawl looked around shows its result over the HUD, with no door to
+// tap, and puts the role out by itself a few seconds later.
+bool Reacher::IsPutOut(int scene) {
+  driver_.WaitFor([scene] { return IsLoading() || Scene::Instance().GetSceneId() != scene; },
+                  kPutOutPatience);
+  return HasLeft(scene);
 }
 
 // A loading screen is waited out: the scene it loads counts once it is there.
