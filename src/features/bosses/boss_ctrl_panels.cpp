@@ -35,10 +35,9 @@ FatigueCountTimeView& BossCtrl::GetFatigueCountView() { return panels_->fatigue;
 void BossCtrl::SetEliteMonsterList(bool flag) {
   auto* panel = hud::GetPart<BossFollowPanel>();
   if (!panel) return;
-  std::vector<BossListRow> entries =
-      flag ? data_.GetEliteListBySceneType(Scene::Instance().GetSceneType()) : follow_list_;
-  if (entries.empty()) return;
-  panel->SetEntries(std::move(entries));
+  // A ground without elite monsters shows an empty list until the switch brings its bosses back.
+  panel->SetEntries(flag ? data_.GetEliteListBySceneType(Scene::Instance().GetSceneType())
+                         : follow_list_);
 }
 
 }  // namespace corvanth

@@ -144,6 +144,9 @@ ShengYinTotem BossData::GetTuTengObj(int obj_id) const {
   return {};
 }
 
+// The plain rule matches any totem whose owner equals the id; an owner of 0 means nobody owns
+// the totem, so an id of 0 (no object) would count every unowned totem as that object's. An
+// unowned totem is nobody's.
 bool BossData::GetTuTengRoleObj(int obj_id) const {
   return std::any_of(sy_totems_.begin(), sy_totems_.end(), [obj_id](const ShengYinTotem& totem) {
     return totem.owner_id != 0 && totem.owner_id == obj_id;

@@ -96,6 +96,9 @@ std::optional<std::vector<BossRefreshTime>> BossData::SideRefreshTimes(BossSideL
   return times;
 }
 
+// The plain rule would also ask the HUD to redraw its treasure-realm task here. That redraw
+// only refreshes the HUD's treasure-realm panel where one exists, and this HUD builds none (no
+// message fills these pages either), so the call could only ever do nothing and is not made.
 void BossData::SetDabaoMapBossInfo(std::vector<BossRefreshInfo> boss_list) {
   if (!boss_list.empty()) dabao_pages_.push_back(std::move(boss_list));
 }

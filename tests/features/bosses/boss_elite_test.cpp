@@ -88,7 +88,10 @@ TEST_F(EliteSwitchTest, ElitesAreListedOnlyInTheAncientGroundsAndEachOnce) {
   ASSERT_TRUE(Ctrl().IsFollowListShown());
   const std::vector<std::string> world = FollowNames();
   EXPECT_TRUE(Model().GetEliteListBySceneType(SceneType::WorldBoss).empty());
+  // A ground without elites shows none, and the switch's second press brings the bosses back.
   Ctrl().SetEliteMonsterList(true);
+  EXPECT_TRUE(FollowNames().empty());
+  Ctrl().SetEliteMonsterList(false);
   EXPECT_EQ(FollowNames(), world);
 
   // A sheet that names an elite twice lists it once, its first row winning.

@@ -375,8 +375,9 @@ void DailyPetEquipPage::AddPeteqFb() {
     return;
   }
   if (!peteqfb_gold_buy_pop_alert_) {
-    // The older dialog came with its do-not-ask box ticked, so one purchase spent gold on every
-    // later one without a question. The box starts unticked: only the player silences the next.
+    // The plain rule ticks the do-not-ask box from the start, so a single confirmation would spend
+    // gold on every later purchase without a question. The box starts unticked here: only the
+    // player chooses to silence the next one.
     peteqfb_gold_buy_pop_alert_ =
         std::make_unique<Alert>(AlertOptions{.has_check_box = true, .is_checked = false});
     peteqfb_gold_buy_pop_alert_->SetOkFunc([] { DailyCtrl::SendWeaponFbAddCount(); });
