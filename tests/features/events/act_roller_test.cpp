@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include "base/format.h"
 #include "features/events/act_roller/act_roller_ctrl.h"
@@ -239,6 +241,21 @@ TEST_F(ActRollerTest, TheTimeLeftJoinsDaysHoursAndMinutes) {
                           .next_status_switch_time = TimeCtrl::GetServerSeconds() + c.left});
     OpenWindow();
     EXPECT_EQ(TextOf(Node("lbl_iwg_time")), c.text) << c.left;
+  }
+}
+
+// The prizes' centres ring the start button at 150, the first straight above it, clockwise, the
+// ring a little left of the button's middle.
+TEST_F(ActRollerTest, ThePrizesStandOnARingRoundTheStartButton) {
+  OpenWindow();
+  const Vec2 middle = FindNode(Node("btn_begin"))->BoundsOnScreen().Center() + Vec2{-5, 0};
+  for (int position = 0; position < kCells; ++position) {
+    const Vec2 centre =
+        FindNode(Node(Format("cell_%d", position + 1)))->BoundsOnScreen().Center() - middle;
+    const double degrees = position * 360.0 / kCells;
+    const double radians = degrees * std::numbers::pi / 180;
+    EXPECT_NEAR(centre.x, ActRollerView::kRingRadius * std::sin(radians), 0.5) << degrees;
+    EXPECT_NEAR(centre.y, ActRollerView::kRingRadius * std::cos(radians), 0.5) << degrees;
   }
 }
 

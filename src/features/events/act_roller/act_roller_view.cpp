@@ -134,6 +134,8 @@ void ActRollerView::BuildWheel() {
     const LuckyRollCellRow& row = rows[static_cast<size_t>(position)];
     BaseCell& cell = wheel.AddChild(std::make_unique<BaseCell>());
     cell.SetName(Format("cell_%d", position + 1));
+    // The ring gives each prize's centre.
+    cell.SetAnchor(kAnchorCenter);
     cell.SetPosition(RingPosition(position, count, wheel.ContentSize()));
     cell.SetScale(kCellScale);
     cell.SetData(CellItem(row));

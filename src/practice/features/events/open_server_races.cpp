@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kMarryKinds = 3;
 constexpr size_t kRosterCouples = 3;  // Couples of the standing crowd who married before the role.
-constexpr std::string_view kPartner = "Su Wan";  // Whom a GM wedding marries the role to.
+// Whom a GM wedding marries a role that has no partner yet.
+constexpr std::string_view kPartner = "Su Wan";
 // The guild contention grants a member of a guild the reward of its guild's place.
 constexpr int kGuildRewardOfMember = 2;
 // Client activity rows' random activities.
@@ -107,7 +108,10 @@ void OpenServerRaces::Fill(Player& player, SCOpenGameActivityInfo& info) {
     }
   }
   if (state.wedding_kind >= 0) {
-    info.oga_couple_list.push_back({.names = {player.role.role_name, std::string(kPartner)}});
+    // A married role's couple names its partner, as its wedding window does.
+    const std::string& lover = Use<Roles>().Vo(player).lover_name;
+    info.oga_couple_list.push_back(
+        {.names = {player.role.role_name, lover.empty() ? std::string(kPartner) : lover}});
   }
   info.oga_marry_type_record_flag = state.marry_kinds;
   info.oga_marry_reward_flag = state.marry_title_claimed;

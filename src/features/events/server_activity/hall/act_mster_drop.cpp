@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/nodes/node.h"
+
 #include "features/events/server_activity/server_activity_data.h"
 
 namespace corvanth {
@@ -10,6 +12,8 @@ ActMsterDrop::ActMsterDrop(const OperatorPageArgs& args)
     : ActSynthesisPage(args, kLayout,
                        {.count_text = "rich_material%d", .count_label = "lbl_cell3"}) {
   refuse_nothing_ = true;
+  // Tagged as it is ordered: above the hall's other pages by its id.
+  if (Node* root = Root()) root->SetTag(act_id_ + kTagAboveId);
 }
 
 std::optional<ItemDataWrapper> ActMsterDrop::Prize() const {

@@ -13,6 +13,7 @@ namespace corvanth {
 class ActMsterDrop final : public ActSynthesisPage {
  public:
   static constexpr std::string_view kLayout = "layout_act_mster_drop";
+  static constexpr int kTagAboveId = 100;
 
   explicit ActMsterDrop(const OperatorPageArgs& args);
 
