@@ -341,8 +341,9 @@ void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
                              .last_logout_time = ack.last_logout_time,
                              .capability = ack.capability};
     VoStore::Account().role_list = {role};
-    // Only the selection window used to remember the role; a role made and entered directly left
-    // the record as it was, and a reconnection then brought the player back as another character.
+    // The plain rule would have only the selection window remember the role; a role made and
+    // entered directly would leave the record as it was, and a reconnection would then bring the
+    // player back as another character.
     LoginRecord::Write(LoginRecord::LAST_SELECT_ROLE, role.role_id);
     TryEnterGameServer(role);
     adapter_->ReportOnCreateRole();

@@ -9,8 +9,8 @@ namespace corvanth {
 namespace {
 
 constexpr size_t kMaxRandomNameBytes = 15;
-// The draw used to repeat until it found a name, and a table whose parts never join short
-// enough would hang the creation window; after this many draws it gives up with no name.
+// The plain rule would repeat the draw until it found a name, and a table whose parts never join
+// short enough would hang the creation window; after this many draws it gives up with no name.
 constexpr int kMaxDraws = 200;
 constexpr int kMaxNameCharacters = 6;
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";

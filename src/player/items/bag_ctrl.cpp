@@ -83,8 +83,9 @@ void BagCtrl::OnKnapsackMaxGridNum(const SCKnapsackMaxGridNum& grids) {
   item_data_.max_knapsack_valid_num =
       std::clamp(grids.max_grid_num, 0, COMMON_CONSTS::MAX_BAG_COUNT);
   Fire(KnapsackEventType::KNAPSACK_EXTEND_BAG);
-  // The room is weighed again here too, though only lists and grid changes used to: opening grids
-  // would otherwise leave the tip to clear the bag standing until the next item came or went.
+  // The room is weighed again here too, where the plain rule weighs it only on lists and grid
+  // changes: opening grids would otherwise leave the tip to clear the bag standing until the next
+  // item came or went.
   CheckRoom();
 }
 

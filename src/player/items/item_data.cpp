@@ -104,9 +104,9 @@ ItemChange ItemData::Store(const ItemGridChange& grid) {
   }
   if (is_new) change.reason = GameEnum::DATALIST_CHANGE_REASON_ADD;
   change.new_num = grid.num;
-  // Parameters that are not sent again stay, but only with the item that they belong to. The older
-  // rule kept them whatever came into the grid, so a new piece there showed the stars and the
-  // strengthening of the one that had left it.
+  // Parameters that are not sent again stay, but only with the item that they belong to. The plain
+  // rule would keep them whatever came into the grid, so a new piece there would show the stars and
+  // the strengthening of the one that had left it.
   const ItemParamData kept = item.item_id == grid.item_id ? item.param : ItemParamData{};
   item = {.item_id = grid.item_id,
           .num = grid.num,

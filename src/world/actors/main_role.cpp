@@ -86,8 +86,9 @@ void MainRole::CheckIdleHunting() {
   stand_time_ = is_idle ? std::min(stand_time_ + 1, kIdleFrames) : 0;
   Scene& scene = Scene::Instance();
   if (stand_time_ < kIdleFrames || scene.GetSceneType() != SceneType::Common) return;
-  // The count used to stay full, asking for the hunt on every frame until the role moved; a
-  // flight that the scene refuses was then asked for each frame. It starts over instead.
+  // The plain rule would leave the count full, asking for the hunt on every frame until the role
+  // moved, so a flight that the scene refuses would be asked for each frame. It starts over
+  // instead.
   stand_time_ = 0;
   const std::optional<HuntingGround> ground = ActorServices::Instance().idle_hunting_ground();
   if (!ground) return;

@@ -109,8 +109,8 @@ std::optional<int> StrengthPage::SelectedPart() const {
   return strength_item_data_->item.index;
 }
 
-// Leaving the tab ends the run at once. The old rule ended it only when the next success arrived
-// with the tab hidden, so the armed step still strengthened once out of sight.
+// Leaving the tab ends the run at once. The plain rule would end it only when the next success
+// arrived with the tab hidden, so the armed step would still strengthen once out of sight.
 void StrengthPage::HideCallBack() { SetEquipStrengthButtonEnabled(false); }
 
 // ---- Redraw ----

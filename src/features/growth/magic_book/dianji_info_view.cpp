@@ -151,8 +151,8 @@ void DianjiInfoView::OnFlush(const FlushRequests&, int) {
   FlushSkillCost(*book);
 }
 
-// With no book nothing of an earlier one may linger. The older redraw emptied only the title,
-// attributes and link lines and left the capability, skill line, link and cost as they were: a
+// With no book nothing of an earlier one may linger. The plain rule would empty only the title,
+// attributes and link lines and leave the capability, skill line, link and cost as they were: a
 // slot emptied since would show the book that left it, under the words "no book".
 void DianjiInfoView::ClearPanel() {
   Text("lbl_dianji_title").Set(Lang(kModule, "WeiYanXiGongFa"));

@@ -16,9 +16,9 @@ void OffLineOverstepView::SetData(int item_id, int64_t count) {
   Open();
 }
 
-// The old confirm sent one request for the whole count from the item's first stack, past what that
-// stack holds and past the most one use takes. The agreed use goes like any other: split over the
-// stacks, at the item's price, capped.
+// The plain rule would send one request for the whole count from the item's first stack, past what
+// that stack holds and past the most one use takes. The agreed use goes like any other: split over
+// the stacks, at the item's price, capped.
 void OffLineOverstepView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   OnClick("btn_confirm", [this] {

@@ -82,8 +82,9 @@ PotionButton::PotionButton()
     if (!touch_slid_) OnClickUseDrug();
   });
   OnClick("btn_potion_switch", [this] { ChangeUseDrug(); });
-  // The older panel pulsed an empty box here, so its warning was never seen; this one carries
-  // words, so that a player whose tonics have run out is told while health or mana runs low.
+  // The plain rule would pulse an empty box here, so its warning would never be seen; this one
+  // carries words, so that a player whose tonics have run out is told while health or mana runs
+  // low.
   Node& hint = GetNode("lbl_low_supply");
   hint.SetScale(kHintLeastScale);
   hint.RunAction(

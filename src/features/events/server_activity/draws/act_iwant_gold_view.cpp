@@ -133,7 +133,7 @@ void ActIWantGoldView::OnFlush(const FlushRequests&, int) {
         .Set(Colored(Lang("ActCornucopia", "AllLunOver"), kAllRoundsOverColor));
   } else {
     const int64_t stake = server_activity::GetIwgChargeByLun(info->reward_lun).value_or(0);
-    // The older line gave three times the stake as the most a stage can win back, a fixed
+    // The plain rule would give three times the stake as the most a stage can win back, a fixed
     // figure that misstates any wheel whose best slot pays another rate (the shipped one pays
     // six times): the line names the wheel's own best win.
     Rich("rich_bet_condition")

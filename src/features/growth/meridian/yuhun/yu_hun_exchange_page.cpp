@@ -32,8 +32,8 @@ void YuHunExchangeItemRender::OnFlush() {
 void YuHunExchangePage::LoadCallBack() {
   count_ = 0;
   cur_exchange_item_.reset();
-  // One grid of every entry, with one choice. The older list gave each row of three its own
-  // choice, so that a list of several rows marked an item in every row and showed the last row's
+  // One grid of every entry, with one choice. The plain rule would give each row of three its own
+  // choice, so that a list of several rows would mark an item in every row and show the last row's
   // first, which need not be the one the player tapped.
   list_ = Place<GridScroll<YuHunExchangeItemRender>>("ph_list_exchange");
   list_->SetSelectCallBack(

@@ -120,8 +120,8 @@ void FuWenGFenJieView::OnClickAutoFenJie() {
 }
 
 void FuWenGFenJieView::SendFenJie() {
-  // An empty slot keeps the mark of its quality, but there is nothing in it to decompose. The older
-  // rule sent a request for every listed record, empty slots too, each one a refused request.
+  // An empty slot keeps the mark of its quality, but there is nothing in it to decompose. The plain
+  // rule would send a request for every listed record, empty slots too, each one a refused request.
   for (const FuWenGBagRecord& rune : fenjie_list_) {
     if (rune.level > 0) FuWenGCtrl::SendFuWenReq(RUNE_SYSTEM_REQ_TYPE_DECOMPOSE, rune.index);
   }

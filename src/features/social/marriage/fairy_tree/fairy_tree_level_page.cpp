@@ -49,8 +49,8 @@ void FairyTreeLevelPage::LoadCallBack() {
           [] { FairyTreeCtrl::SendFairyTreeReq(Req::FAIRY_TREE_REQ_TYPE_UPLEVEL); });
   OnClick("btn_tips",
           [] { DescTip::SetContent(Lang(kModule, "Tips"), Lang(kModule, "TipsTitle")); });
-  // Each tree message redraws the page. The older flush after the whole tree record named keys
-  // that no page answers, which left a shown page on the tree of before.
+  // Each tree message redraws the page. The plain rule's flush after the whole tree record names
+  // keys that no page answers, which would leave a shown page on the tree of before.
   UntilRelease() += data_.info.Follow(*this);
   UntilRelease() += ItemData::Instance().NotifyAnyChange([this] { Flush(); });
 }

@@ -47,8 +47,8 @@ void FairyTreeUpgradePage::LoadCallBack() {
   InitGrowInformation();
   OnClick("btn_upgrade", [this] { view_.AutoUpgrade().OnTreeUppGradeHandler(false); });
   OnClick("btn_onekey_upgrade", [this] { BtnTreeAutoJinJieHanlder(); });
-  // Each tree message redraws the page. The older flush after the whole tree record named keys
-  // that no page answers, which left a shown page on the tree of before.
+  // Each tree message redraws the page. The plain rule's flush after the whole tree record names
+  // keys that no page answers, which would leave a shown page on the tree of before.
   UntilRelease() += data_.info.Follow(*this);
   UntilRelease() += ItemData::Instance().NotifyAnyChange([this] { Flush(); });
 }
