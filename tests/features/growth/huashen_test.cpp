@@ -9,6 +9,7 @@
 #include "framework/util/common_data_manager.h"
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 
 namespace corvanth {
 namespace {
@@ -67,6 +68,21 @@ TEST_F(HuaShenTest, TheTopIsTheHighestLevelOfThatTransformationsRows) {
   EXPECT_EQ(Data().GetMaxLevel(4), 0);  // No rows at all.
   EXPECT_EQ(Data().GetAttrByIdAndLevel(0, 9).max_hp, 0);
   EXPECT_EQ(Data().GetAttrByIdAndLevel(0, 2).max_hp, 200);
+}
+
+// A second model logs its line and leaves Instance() on the controller's, which keeps its state.
+TEST_F(HuaShenTest, ASecondModelIsLoggedAndTheFirstStays) {
+  Info(2, 30);
+  {
+    const ExpectedLog logged(HuaShenData::kSecondCopyLog);
+    const HuaShenData second;
+    EXPECT_EQ(second.GetLevelJinHuaVal(0), 0);
+  }
+  EXPECT_EQ(&HuaShenData::Instance(), &Data());
+  EXPECT_EQ(HuaShenData::Instance().GetLevelJinHuaVal(0), 30);
+  ASSERT_EQ(Data().GetHuaShenSpriteAllCfg(0).size(), 3U);
+  EXPECT_EQ(Data().GetHuaShenSpriteAllCfg(0)[2]->need_exp_val, 300);
+  EXPECT_TRUE(Data().GetHuaShenSpriteAllCfg(1).empty());
 }
 
 TEST_F(HuaShenTest, TheTotalAddsEachTransformationAtItsOwnLevel) {

@@ -45,8 +45,10 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   void Open(std::optional<int> tab, const RouteParams& params);
   void Open(std::optional<int> tab = std::nullopt);
   bool ViewIsOpen() const;
-  // There is no forwarder of redraws to the window, which the plain rule offers: only this
-  // controller's own handlers redraw it, and they ask the window directly.
+  // No forwarder of redraws to the window, which the plain rule offers, is kept here: only this
+  // controller's own handlers redraw the window, and they ask it directly.
+
+  // Opens the completion banner when its queue holds an entry and it is not shown already.
   void OpenTipView();
   // The banner's tap: the window at the achievement tab, with that sub-type chosen.
   void TipViewToOpenView(int type_sort, int client_sort);

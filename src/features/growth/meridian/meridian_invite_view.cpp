@@ -120,7 +120,7 @@ std::vector<JieZhenCandidate> MeridianJieZhenInviteView::FlushFriendListDatasour
   return rows;
 }
 
-// The members the guild last listed, as many as there are, whatever count came with them.
+// The members the guild last listed: its list holds members 1 to the reply's count, no more.
 std::vector<JieZhenCandidate> MeridianJieZhenInviteView::FlushMemberListDatasource() const {
   std::vector<JieZhenCandidate> rows;
   const int64_t own_id = RoleData::Vo().role_id;

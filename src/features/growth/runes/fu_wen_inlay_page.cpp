@@ -131,8 +131,10 @@ void FuWenInlayPage::SelectFuWenItemCallBack(int slot) {
 
 // A redraw keeps the selection and redraws the panel. The plain rule selects the slot again as a
 // tap would, which for an empty slot asks for the bag and opens the equip bag once more: every
-// slot message, and every return to the tab, would push back a pop-up that the player had closed.
-// So the redraw only marks the slot, and the equip bag opens on a tap alone.
+// slot message, and every return to the tab, would push back a pop-up that the player had closed;
+// and as a whole-bag message redraws this tab too, the bag that the request brings would ask for
+// the bag again, without end. So the redraw only marks the slot, and the equip bag opens on a tap
+// alone.
 void FuWenInlayPage::OnFlush(const FlushRequests&) {
   for (int slot = 0; slot < FuWenData::kSlots; ++slot) {
     if (!cells_[slot]) continue;

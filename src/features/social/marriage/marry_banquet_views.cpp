@@ -93,8 +93,9 @@ void MarryHunYanTask::FlushItems() {
 }
 
 // Only the firework follows the quick-buy's automatic purchase. A button goes by what the bag
-// holds at the press rather than by its title: the titles are first set at an item change, and
-// going by them before that would buy a firework the bag already holds.
+// holds at the press rather than by its title: the titles are first set by the first banquet
+// record or item change, and going by the layout's title before that would buy a firework the bag
+// already holds. Once set, the titles follow every item change, so both ways agree after that.
 void MarryHunYanTask::OnItemButton(int item_id) {
   const int index = ItemData::Instance().GetItemIndex(item_id);
   if (index >= 0) return BagCtrl::Instance().SendUseItem(index);

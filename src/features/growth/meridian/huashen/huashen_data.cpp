@@ -128,9 +128,16 @@ const HuaShenSpiritRow* HuaShenData::GetHuaShenSpriteCfg(int spirit, int level) 
   return nullptr;
 }
 
+std::vector<const HuaShenSpiritRow*> HuaShenData::GetHuaShenSpriteAllCfg(int spirit) const {
+  std::vector<const HuaShenSpiritRow*> rows;
+  for (const HuaShenSpiritRow& row : table_->huashen_spirit) {
+    if (row.id == spirit) rows.push_back(&row);
+  }
+  return rows;
+}
+
 int HuaShenData::GetSpiritTopLevel(int spirit) const {
-  const auto rows = std::ranges::count(table_->huashen_spirit, spirit, &HuaShenSpiritRow::id);
-  return ClampToInt(rows - 1);
+  return ClampToInt(std::ssize(GetHuaShenSpriteAllCfg(spirit)) - 1);
 }
 
 }  // namespace corvanth

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/hua_shen_table.h"
@@ -18,8 +19,9 @@ namespace corvanth {
 
 // What the server last said of the transformations and their guardian spirits, with the table's
 // look-ups. Transformation ids and spirit ids count from 0.
-class HuaShenData {
+class HuaShenData : public Singleton<HuaShenData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[HuaShenData] attempt to create singleton twice!";
   static constexpr int kSpirits = GameEnum::HUASHEN_SPIRIT_MAX_ID_LIMIT + 1;
 
   HuaShenData();
@@ -52,6 +54,8 @@ class HuaShenData {
   // Null until that transformation's spirits have come.
   const HuaShenSpiritRecord* GetHuaShenSpriteCurInfo(int id, int spirit) const;
   const HuaShenSpiritRow* GetHuaShenSpriteCfg(int spirit, int level) const;
+  // Every level row of that spirit, in table order.
+  std::vector<const HuaShenSpiritRow*> GetHuaShenSpriteAllCfg(int spirit) const;
   // The level past which a spirit has no upgrade: one less than its rows.
   int GetSpiritTopLevel(int spirit) const;
 
