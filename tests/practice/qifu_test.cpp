@@ -26,9 +26,9 @@ TEST_F(PracticeTest, PrayersCountOnTheServerAndTheFreeOneWaits) {
           testing::ElementsAre(Format("res/xui/qifu/%s%d.png", std::string(picture), cell)));
     }
   }
-  // Each reward is the bare number run into the common unit word.
-  EXPECT_EQ(TextOf("QiFuView/lbl_reward_1"), Format("%dCoins", data.GetWelfareQiFuCoinReward()));
-  EXPECT_EQ(TextOf("QiFuView/lbl_reward_2"), Format("%dEXP", data.GetWelfareQiFuExpReward()));
+  // Each reward is the number and the common unit word, a space between them.
+  EXPECT_EQ(TextOf("QiFuView/lbl_reward_1"), Format("%d Coins", data.GetWelfareQiFuCoinReward()));
+  EXPECT_EQ(TextOf("QiFuView/lbl_reward_2"), Format("%d EXP", data.GetWelfareQiFuExpReward()));
   // The free prayer wears its mark, and the window keeps to the screen's right edge.
   EXPECT_THAT(PicturesUnder(FindNode("QiFuView/img_free_1")),
               testing::ElementsAre("res/xui/qifu/img_free.png"));
@@ -41,7 +41,11 @@ TEST_F(PracticeTest, PrayersCountOnTheServerAndTheFreeOneWaits) {
   EXPECT_EQ(data.GetWelfareQiFuDataList().at(0).gold_buy_times, 0);
   EXPECT_FALSE(TextOf("QiFuView/lbl_free_1").empty());
 
-  Play("tap QiFuView/btn_qifu_receive_2\nwait 0.3\ntap Alert/btn_ok\nwait 1");
+  Play("tap QiFuView/btn_qifu_receive_2\nwait 0.3");
+  const int64_t price = data.GetWelfareQiFuBuyCost(1)->buy_exp_cost;
+  EXPECT_EQ(TextOf("Alert/rich_dialog"),
+            Format("Spend %d Gold for %d EXP?", price, data.GetWelfareQiFuExpReward()));
+  Play("tap Alert/btn_ok\nwait 1");
   EXPECT_EQ(data.GetWelfareQiFuDataList().at(1).gold_buy_times, 1);
   EXPECT_EQ(data.RemainQifuTime(), VipPower::GetParam(VipPowerId::pray_exp_times) - 1);
 }

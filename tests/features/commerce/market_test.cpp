@@ -25,6 +25,7 @@
 #include "protocol/recharge.h"
 #include "support/hall_page_fixture.h"
 #include "support/item_fixture.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -242,6 +243,43 @@ TEST_F(MarketTest, AFullSetOfSlotsRefusesTheListingInsteadOfSendingNoSlot) {
       "MarketTipItemView/btn_confirm");
   EXPECT_EQ(Sent().Count<CSAddPublicSaleItem>(), 0);
   EXPECT_TRUE(Shows("All your listing slots are taken."));
+}
+
+// The scrolling list that a placeholder holds.
+ScrollView* ListIn(Node* node) {
+  if (!node) return nullptr;
+  if (auto* list = dynamic_cast<ScrollView*>(node)) return list;
+  for (const auto& child : node->Children()) {
+    if (ScrollView* list = ListIn(child.get())) return list;
+  }
+  return nullptr;
+}
+
+// The bag refills the grid and leaves the own listings where they were scrolled; the server's
+// list of them takes them back to the top.
+TEST_F(MarketTest, ABagChangeKeepsTheOwnListingsScrollAndTheirNewListStartsAtTheTop) {
+  std::vector<SaleItem> full;
+  for (int slot = 0; slot < COMMON_CONSTS::PUBLICSALE_MAX_ITEM_COUNT; ++slot)
+    full.push_back(Herbs(kMe, slot));
+  Push(SCGetPublicSaleItemListAck{full, static_cast<int>(full.size())});
+  Deal({{0, {kHerb, 5}}});
+  MarketCtrl::Instance().Open();
+  Wait(1);
+  Play("tap Market/tabbar/tab_2\nwait 0.5");
+  ScrollView* own = ListIn(FindNode("Market/ph_own"));
+  ASSERT_NE(own, nullptr);
+  ASSERT_GT(own->MaxOffset(), 0);
+  own->JumpToBottom();
+  const float kept = own->Offset();
+  Deal({{0, {kHerb, 5}}, {1, {kHerb, 2}}});
+  Step();
+  EXPECT_EQ(own->Offset(), kept);
+  Push(SCGetPublicSaleItemListAck{full, static_cast<int>(full.size())});
+  Step();
+  EXPECT_EQ(own->Offset(), 0);
+  // The grid took the new stack: its cell opens the listing dialog.
+  Play("tap Market/ph_bag_1\nwait 0.5");
+  EXPECT_TRUE(IsShown("MarketTipItemView"));
 }
 
 // A listing without a password says so in the request's own word for none.

@@ -132,16 +132,17 @@ TEST_F(ProfileTest, OnlyTheRecordOfThePendingOpenDrawsTheWindow) {
   EXPECT_EQ(Ctrl().GetBrowseData().GetRoleInfo().role_info.role_name, "Brenna");
 }
 
-// Looking at another player's lines leaves the player's own quick-buy switch as it was, on or
-// off, whichever pages were shown.
-TEST_F(ProfileTest, ReleasingTheWindowLeavesTheQuickBuySwitchAsThePlayerSetIt) {
-  for (const bool chosen : {true, false}) {
-    QuickBuy::SetAutoBuyFlag(chosen);
-    Ctrl().OpenWithUid(8, BrowseViewIndex::Mount);
+// Releasing the profile turns the quick-buy switch off, whichever page was shown; only the
+// release does, not the showing.
+TEST_F(ProfileTest, ReleasingTheWindowTurnsTheQuickBuySwitchOff) {
+  for (const int page : {BrowseViewIndex::Attr, BrowseViewIndex::Mount}) {
+    QuickBuy::SetAutoBuyFlag(true);
+    Ctrl().OpenWithUid(8, page);
     Reply(Record(8, "Brenna"));
     ASSERT_TRUE(IsShown("BrowseView"));
+    EXPECT_TRUE(QuickBuy::GetAutoBuyFlag());
     Ctrl().GetBrowseView().Release();
-    EXPECT_EQ(QuickBuy::GetAutoBuyFlag(), chosen);
+    EXPECT_FALSE(QuickBuy::GetAutoBuyFlag()) << page;
   }
 }
 

@@ -146,6 +146,7 @@ TEST_F(RedPacketTest, EachWorldBossPacketKeepsItsOwnRecordAndCountsDownPastItsTi
   Wait(0.3);
   Tap("RedenvelopesBossView/btn_kaiqiang");
   EXPECT_EQ(Sent().Last<CSWorldBossRedPaperFetchReq>()->red_paper_id, 1);
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::BOSS_RED).size(), 2U) << "the icon waits for the result";
   Push(SCRedPaperFetchResult{.fetch_gold = 30, .type = RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS});
   Wait(0.3);
   EXPECT_FALSE(IsShown("RedenvelopesBossView"));

@@ -132,7 +132,9 @@ void MarketListingView::AskPassword() {
 void MarketListingView::Confirm() {
   if (data_.GetSaleItemCount() > MarketData::kMostListings)
     return SysMsgCtrl::ErrorRemind(Lang("Market", "JiShouCountLimit"));
-  // Every slot taken: nothing would take the listing.
+  // The plain rule would send slot -1 once every slot is taken. That request names no slot, so the
+  // server can only refuse it; the listing is refused here instead, as the coin dialog does, with
+  // the words that say why.
   const std::optional<int> slot = data_.GetValidIndex();
   if (!slot) return SysMsgCtrl::ErrorRemind(Lang("Market", "JiShouCountLimit"));
   if (item_.item_id == 0) return;

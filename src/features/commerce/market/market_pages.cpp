@@ -28,6 +28,10 @@ constexpr float kShutArrowTurn = -90;
 constexpr std::string_view kRowPicture = "img9_99";
 constexpr std::string_view kChosenRowPicture = "img9_123";
 const char* const kFilterFields[] = {"NameList1", "NameList2", "NameList3"};
+// The sell tab's redraws: a bag record changed, the bag's list changed, the own listings arrived.
+constexpr std::string_view kFlushItem = "item";
+constexpr std::string_view kFlushItemList = "item_list";
+constexpr std::string_view kFlushOwnList = "jishou_list";
 
 int& SearchField(CSPublicSaleSearch& search, int list) {
   if (list == 0) return search.order;
@@ -227,20 +231,27 @@ void MarketSellPage::LoadCallBack() {
   OnClick("btn_help", [] {
     DescTip::SetContent(Lang("Market", "JishouAfterTips"), Lang("Market", "JishouTips"));
   });
-  UntilRelease() += data_.own.Follow(*this);
-  UntilRelease() += ItemData::Instance().NotifyDataListChangeCallBack([this] { Flush(); });
+  UntilRelease() += data_.own.Follow(*this, kFlushOwnList);
   UntilRelease() +=
-      ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange&) { Flush(); });
+      ItemData::Instance().NotifyDataListChangeCallBack([this] { Flush(kFlushItemList); });
+  UntilRelease() += ItemData::Instance().NotifyDataChangeCallBack(
+      [this](const ItemChange&) { Flush(kFlushItem); });
   MarketCtrl::SendPublicSaleGetUserItemList();
 }
 
-void MarketSellPage::OnFlush(const FlushRequests&) {
-  grid_->SetDataList(ItemData::Instance().GetMarketItemDataList());
-  own_->SetDataList(data_.GetSaleItemList());
-  own_->JumpToIndex(1);
-  Text("lbl_listings")
-      .Set(Lang("Market", "Listings", data_.GetSaleItemCount(),
-                COMMON_CONSTS::PUBLICSALE_MAX_ITEM_COUNT));
+// A change in the bag refills the grid only: the own listings keep where the player scrolled them
+// until the server sends them again.
+void MarketSellPage::OnFlush(const FlushRequests& requests) {
+  if (requests.All() || requests.Has(kFlushItem) || requests.Has(kFlushItemList)) {
+    grid_->SetDataList(ItemData::Instance().GetMarketItemDataList());
+  }
+  if (requests.All() || requests.Has(kFlushOwnList)) {
+    own_->SetDataList(data_.GetSaleItemList());
+    own_->JumpToIndex(1);
+    Text("lbl_listings")
+        .Set(Lang("Market", "Listings", data_.GetSaleItemCount(),
+                  COMMON_CONSTS::PUBLICSALE_MAX_ITEM_COUNT));
+  }
 }
 
 }  // namespace corvanth

@@ -36,6 +36,11 @@ std::string CellPath(int index, std::string_view node) {
   return Format("%s_%d", std::string(node), index);
 }
 
+// An amount and its unit: the words are English, so a space stands between them.
+std::string Amount(int64_t amount, std::string_view unit) {
+  return Format("%d %s", amount, Lang("Common", unit));
+}
+
 int Allowed(int index) {
   return VipPower::GetParam(index == kCoinCell ? VipPowerId::pray_coin_times
                                                : VipPowerId::pray_exp_times);
@@ -97,8 +102,8 @@ void QiFuView::DrawCell(const QiFuCell& cell) {
   Image(path("img_title")).SetPicture(ResPath::GetQiFuPath(Format("title%d", index)));
   Image(path("img_qifu_bg")).SetPicture(ResPath::GetQiFuPath(Format("qifu_bg%d", index)));
   Text(path("lbl_reward"))
-      .Set(is_coin ? Format("%d", data_.GetWelfareQiFuCoinReward()) + Lang("Common", "Coin")
-                   : Format("%d", data_.GetWelfareQiFuExpReward()) + Lang("Common", "Exp"));
+      .Set(is_coin ? Amount(data_.GetWelfareQiFuCoinReward(), "Coin")
+                   : Amount(data_.GetWelfareQiFuExpReward(), "Exp"));
   const bool is_free = is_coin && data_.IsFreeNow();
   Image(path("img_free")).SetVisible(is_free);
   Image(path("img_red_dot")).SetVisible(is_free);
@@ -149,9 +154,8 @@ void QiFuView::Pray(int index) {
   const int64_t price = is_coin ? cost->buy_coin_cost : cost->buy_exp_cost;
   const int64_t reward =
       is_coin ? data_.GetWelfareQiFuCoinReward() : data_.GetWelfareQiFuExpReward();
-  const std::string question = Lang("Welfare", "Huafei") + std::to_string(price) +
-                               Lang("Common", "Gold") + Lang("Common", "Huode") +
-                               std::to_string(reward) + Lang("Common", is_coin ? "Coin" : "Exp") +
+  const std::string question = Lang("Welfare", "Huafei") + Amount(price, "Gold") +
+                               Lang("Common", "Huode") + Amount(reward, is_coin ? "Coin" : "Exp") +
                                "?";
   const WELFARE_QIFU_TYPE type =
       is_coin ? WELFARE_QIFU_TYPE::QIFU_TYPE_BUYCOIN : WELFARE_QIFU_TYPE::QIFU_TYPE_BUYEXP;

@@ -89,6 +89,9 @@ void VipCardItemRender::OnFlush() {
   const VipCardRow& card = GetData();
   Text("lbl_item_name").Set(card.name);
   Text("lbl_vip_gold").Set(std::to_string(card.price));
+  // The plain rule takes the item by the row's place (row r the id at place 4 - r); that ties a
+  // card to another card's item as soon as the card rows stand in another order than their types.
+  // The item is taken by the card's type instead, which is the same place for the rows as shipped.
   cell_->SetData({.item_id = Data().CardItemOf(card.card_type), .num = 1});
   OnSelectChange(IsSelect());
 }

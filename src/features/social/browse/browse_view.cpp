@@ -19,6 +19,7 @@
 #include "framework/resources/ui_folders.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
+#include "player/shop/operate_results.h"
 #include "protocol/equip.h"
 #include "protocol/mount_lines.h"
 #include "ui/controls/number_bar.h"
@@ -140,10 +141,9 @@ void BrowseView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect
 
 void BrowseView::ShowIndexCallBack(int index) { Flush({index}); }
 
-// The plain rule turns the player's quick-buy switch off when this window is released. The pages
-// only show another role's lines and buy nothing, so that would silently undo the choice the
-// player made in their own growth windows: the switch is left as the player set it.
-void BrowseView::ReleaseCallBack() {}
+// The quick-buy switch spends gold without asking, so it goes off again as windows that lead to
+// growth come and go; this one too, whichever pages were shown.
+void BrowseView::ReleaseCallBack() { QuickBuy::SetAutoBuyFlag(false); }
 
 // ---- The head picture
 // ----------------------------------------------------------------------------

@@ -77,9 +77,13 @@ void RedenvelopesCtrl::SendRedPaperFetchReq(int red_paper_id) {
   Send(CSRedPaperFetchReq{red_paper_id});
 }
 
+// The packet is no longer offered, but its icon stays until the server's result rebuilds them.
 void RedenvelopesCtrl::SendCSWorldBossRedPaperFetchReq(int red_paper_id) {
   Send(CSWorldBossRedPaperFetchReq{red_paper_id});
-  boss_red_id_list_.erase(red_paper_id);
+  const auto found = boss_red_id_list_.find(red_paper_id);
+  if (found == boss_red_id_list_.end()) return;
+  grabbed_boss_tips_.push_back(std::move(found->second));
+  boss_red_id_list_.erase(found);
 }
 
 void RedenvelopesCtrl::OnRedPaperDetailInfo(const SCRedPaperDetailInfo& info) {
@@ -114,6 +118,7 @@ bool RedenvelopesCtrl::IsLive(int red_paper_id) const {
 }
 
 void RedenvelopesCtrl::UpdataBossRedPaperTip() {
+  grabbed_boss_tips_.clear();
   std::vector<int> ids;
   for (auto& [id, tip] : boss_red_id_list_) {
     tip.Reset();

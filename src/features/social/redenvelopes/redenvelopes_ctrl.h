@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/geometry.h"
 #include "features/social/redenvelopes/redenvelopes_data.h"
@@ -58,6 +59,8 @@ class RedenvelopesCtrl : public BaseController, public Singleton<RedenvelopesCtr
   // The tips up on the HUD, by packet id.
   std::map<int, Token> red_id_list_;
   std::map<int, Token> boss_red_id_list_;
+  // The icons of world-boss packets grabbed and waiting for their result.
+  std::vector<Token> grabbed_boss_tips_;
 };
 
 }  // namespace corvanth
