@@ -75,6 +75,19 @@ TEST_F(WidgetsTest, SliderAndJoystickFollowTheFinger) {
   stick.SetOnSteer([&](Vec2 direction) { steered.push_back(direction); });
   Drag(Middle(stick), Middle(stick) + Vec2{0, 300});
   EXPECT_THAT(steered, ElementsAre(Vec2(0, 1), Vec2()));
+
+  // The still area is a square reaching a tenth of the radius on each side of the centre.
+  const float radius = stick.ContentSize().width / 2;
+  const struct {
+    Vec2 push;  // In radii.
+    bool steers;
+  } kPushes[] = {
+      {{0.05F, 0.09F}, false}, {{-0.09F, -0.09F}, false}, {{0.11F, 0}, true}, {{0, -0.12F}, true}};
+  for (const auto& [push, steers] : kPushes) {
+    steered.clear();
+    Drag(Middle(stick), Middle(stick) + push * radius);
+    EXPECT_EQ(steered.size(), steers ? 2u : 0u) << push.x << "," << push.y;
+  }
 }
 
 class EditBoxTest : public WidgetTest {

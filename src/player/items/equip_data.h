@@ -101,6 +101,9 @@ class EquipData : public Singleton<EquipData> {
   static bool IsSPType(int sub_type);  // An ornament.
   static bool IsHJType(int sub_type);  // The helmet or the body armour.
   static bool IsJLType(int sub_type);  // A spirit.
+  // The plain rule also names this test CheckIsTreasure, and has a rebirth test that answers false
+  // for every sub type. Callers use IsTreasureType and IsZhuanshnegEquipType; a second name for one
+  // test and a test that can only say no would be dead weight.
   static bool IsTreasureType(int sub_type);
   static bool IsShituEquip(int sub_type);
   static bool IsZhuanshnegEquipType(int sub_type);

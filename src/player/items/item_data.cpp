@@ -63,6 +63,8 @@ Token ItemData::NotifyColddownChangeCallBack(Listener<int> listener, Origin orig
   return colddown_changed_.Connect(std::move(listener), origin);
 }
 
+// The plain rule counts the item and the list listeners. The any-change listeners are a third set
+// of the same kind, and the developer's leak check should see them too.
 int ItemData::GetNotifyCallBackNum() const {
   return item_changed_.Count() + list_changed_.Count() + any_changed_.Count();
 }
@@ -86,6 +88,9 @@ void ItemData::ChangeDataInGrid(const ItemGridChange& grid) {
     return;
   }
   Notify(change);
+  // The automatic pick-up handlers follow this, so a change that was held back never runs them.
+  // The plain rule also has a master-apprentice model copy the knapsack here and after a full
+  // list; this client has no such feature, and one would follow NotifyAnyChange.
   changed_at_once.Emit(change);
 }
 

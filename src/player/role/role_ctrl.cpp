@@ -212,6 +212,9 @@ void RoleCtrl::OnLevelChange(const SCLevelChange& change) {
     data_.SetMainRoleVoValue(&RoleVo::max_exp, change.max_exp);
   }
   Fire(RoleEventType::OBJ_LEVEL_CHANGE, change);
+  // The plain rule also shows the super-transmit icon and window when the main role reaches that
+  // function's level without the VIP flight right. This client has no super-transmit feature; one
+  // would follow MAIN_ROLE_LEVEL_CHANGE, as the daily work, telemetry and channel reports do.
   if (is_main_role) Fire(RoleEventType::MAIN_ROLE_LEVEL_CHANGE);
 }
 

@@ -1,10 +1,13 @@
 #include "ui/widgets/joystick.h"
 
+#include <cmath>
+
 namespace corvanth {
 namespace {
 
-// Both as shares of the radius.
-constexpr float kDeadZone = 0.15F;
+// Both as shares of the radius. A push steers once either of its two parts, across or up,
+// reaches the dead zone's edge: the still area is a small square round the centre.
+constexpr float kDeadZone = 0.1F;
 constexpr float kThumbReach = 0.62F;
 
 }  // namespace
@@ -26,7 +29,9 @@ bool Joystick::HandleTouch(const Touch& touch) {
   const Vec2 push = down ? ConvertFromScreen(touch.location) - center : Vec2{};
   thumb_->SetPosition(center + push.Normalized() * std::min(push.Length(), Radius() * kThumbReach));
 
-  const Vec2 direction = push.Length() > Radius() * kDeadZone ? push.Normalized() : Vec2{};
+  const float still = Radius() * kDeadZone;
+  const bool is_still = std::abs(push.x) < still && std::abs(push.y) < still;
+  const Vec2 direction = is_still ? Vec2{} : push.Normalized();
   if (direction == direction_) return true;
   direction_ = direction;
   if (const auto on_steer = on_steer_) on_steer(direction);

@@ -37,6 +37,10 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
   // Offers in the quick-use prompt each bag piece that would improve the worn gear of that
   // advancement kind (ADVANCEDDATATYPE), one for each slot that has one.
   void OpenAdvancedSuccessView(int view_type);
+  // The plain rule also offers a skill-window opener that clicks the third tab, and a call that
+  // selects the first bag cell holding an item. Nothing asks for either: the route
+  // "role_view#role_zhudong_skill" opens the skill tab, and this window has no bag grid to select
+  // in.
 
   // The intro tab offers the totals of the worn equipment while somebody can show them.
   Seam<void(EquipTotalsKind)> open_equip_totals{"open_equip_totals"};

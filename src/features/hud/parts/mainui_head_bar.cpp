@@ -110,6 +110,7 @@ MainuiHeadBar::MainuiHeadBar()
   vip_remind_.SetVisible(false);
 
   ScreenCovers::Instance().Add(GetNode("layout_head"));
+  // The portrait is a plain picture that answers a tap: it does not sink under the finger.
   OnClick("btn_head", [] { OpenWindow(GuideModuleName::RoleView); });
   OnClick("btn_head_recharge", [] { OpenWindow(GuideModuleName::Recharge); });
   OnClick("btn_vip", [this] { OnClickVip(); });
