@@ -428,7 +428,13 @@ TEST_F(TutorialTest, TheGirlLeavesOnceAndAnIntroductionClosedUnderHerStillReport
 // The hint stands under the screen's centre; the hand starts beside it, slides 110 up in 0.7 s,
 // rests 0.8 s and starts again from the same point.
 TEST_F(TutorialTest, TheSwipeHandSlidesUpFromBesideTheScreensCentreAgainAndAgain) {
-  FunGestureView gesture;
+  FunGestureView& gesture = FunGestureView::Instance();
+  {
+    const ExpectedLog twice(FunGestureView::kSecondCopyLog);
+    const FunGestureView second;
+    EXPECT_EQ(twice.Count(), 1);
+  }
+  ASSERT_EQ(&FunGestureView::Instance(), &gesture) << "the tutorials' own copy stays";
   gesture.Open();
   Step();
   const Vec2 centre = HandleRenderUnit().GetSize().Center();
