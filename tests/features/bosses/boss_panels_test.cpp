@@ -275,8 +275,9 @@ TEST_F(BossPanelTest, LeavingAtFullAngerSaysWhyTheRoleWasPutOut) {
     int anger;
     bool told;
   };
-  for (const Case c : {Case{SceneType::DABAO_BOSS, 100, true}, Case{SceneType::DABAO_BOSS, 99, false},
-                       Case{SceneType::SG_BOSS, 100, true}, Case{SceneType::SG_BOSS, 99, false}}) {
+  for (const Case c :
+       {Case{SceneType::DABAO_BOSS, 100, true}, Case{SceneType::DABAO_BOSS, 99, false},
+        Case{SceneType::SG_BOSS, 100, true}, Case{SceneType::SG_BOSS, 99, false}}) {
     SCOPED_TRACE(Format("type %d anger %d", c.type, c.anger));
     EnterAs(c.type);
     if (c.type == SceneType::DABAO_BOSS) {
