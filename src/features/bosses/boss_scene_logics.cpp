@@ -225,6 +225,8 @@ void ShengyuBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
       model.SetShengyuBossBossLayer(row->layer);
     }
   }
+  // The plain rule would send the chosen layer as it stands; with no layer known at all (a scene
+  // that no layer row names) the first is asked for, since the request has no word for none.
   boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE::SACRED_BOSS_OPERA_TYPE_PLAYER_INFO,
                           model.GetShengyuBossBossLayer().value_or(1));
   ViewManager::Instance().CloseAllView();
@@ -236,6 +238,8 @@ void ShengyuBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
   Ctrl().OutShengyuSceneCallback();
+  // The plain rule would call any leave time not after now a drive-out, a zero one too; but the
+  // server sends zero while the role has no leave time, and an ordinary walk out is no drive-out.
   const std::optional<int64_t> leave = Model().GetShengyuBossBossLeaveTimestamp();
   if (leave && *leave > 0 && TimeCtrl::GetServerTime() >= static_cast<double>(*leave)) {
     Ctrl().OpenDriveView(SceneType::SHENGYU_BOSS);

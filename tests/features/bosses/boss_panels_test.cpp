@@ -13,6 +13,7 @@
 #include "protocol/boss_cross.h"
 #include "protocol/boss_sacred.h"
 #include "protocol/fight.h"
+#include "protocol/fuben.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_exit.h"
 #include "support/digit_bars.h"
@@ -264,6 +265,50 @@ TEST_F(BossPanelTest, FullAngerCountsToTheKickOutAndCalmingDownEndsIt) {
   Wait(10);
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
   EXPECT_TRUE(IsShown("DabaoBossAngryView"));
+}
+
+// Leaving a cavern or an ancient ground with the anger full says why the role was put out; one
+// short of full says nothing.
+TEST_F(BossPanelTest, LeavingAtFullAngerSaysWhyTheRoleWasPutOut) {
+  struct Case {
+    SceneType type;
+    int anger;
+    bool told;
+  };
+  for (const Case c :
+       {Case{SceneType::DABAO_BOSS, 100, true}, Case{SceneType::DABAO_BOSS, 99, false},
+        Case{SceneType::SG_BOSS, 100, true}, Case{SceneType::SG_BOSS, 99, false}}) {
+    SCOPED_TRACE(Format("type %d anger %d", c.type, c.anger));
+    EnterAs(c.type);
+    if (c.type == SceneType::DABAO_BOSS) {
+      Push(SCDabaoBossSceneInfo{.angry_value = c.anger, .kick_out_time = Now() + 600});
+    } else {
+      Push(SCShangGuBossSceneInfo{.angry_value = c.anger, .kick_out_time = Now() + 600});
+    }
+    Step(2);
+    EXPECT_FALSE(IsShown("DabaoBossDriveView"));
+    EnterScene(103, {20, 20});
+    Step(2);
+    EXPECT_EQ(IsShown("DabaoBossDriveView"), c.told);
+    if (c.told) Tap("DabaoBossDriveView/btn_ok");
+    Step(2);
+  }
+}
+
+// A personal boss left before the server reported it fallen shows the loss; after the kill not.
+TEST_F(BossPanelTest, LeavingAPersonalBossUnkilledShowsTheLoss) {
+  const int personal = static_cast<int>(SceneType::PERSON_BOSS);
+  for (const int passed : {0, 1}) {
+    SCOPED_TRACE(passed);
+    EnterAs(SceneType::PERSON_BOSS);
+    Push(SCFBSceneLogicInfo{.scene_type = personal, .is_pass = passed});
+    Step(2);
+    EnterScene(103, {20, 20});
+    Step(2);
+    EXPECT_EQ(IsShown("FuBenLoseView"), passed == 0);
+    Wait(11);  // The loss closes by itself.
+    EXPECT_FALSE(IsShown("FuBenLoseView"));
+  }
 }
 
 TEST_F(BossPanelTest, TheKickOutLeavesTheCavernAndSaysWhyForTenSeconds) {

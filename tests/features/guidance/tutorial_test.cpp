@@ -4,6 +4,7 @@
 
 #include "base/maths.h"
 #include "engine/nodes/shapes.h"
+#include "engine/sound/sound_device.h"
 #include "engine/stage/stage.h"
 #include "features/guidance/guide/overlays/belle_guidance_view.h"
 #include "features/guidance/guide/overlays/fun_drag_ui_view.h"
@@ -70,7 +71,10 @@ constexpr std::string_view kGuides = R"({
       {"step_type": 1, "module_name": "main_view", "ui_name": "main_ui_bag", "arrow_dir": "right", "arrow_tip": 1, "is_modal": 1},
       {"step_type": 8, "module_name": "bag_view", "ui_name": "ph_money_bar", "arrow_dir": "up", "arrow_tip": "Your coins are counted here.", "is_modal": 1}]},
     {"id": 12, "step_list": [
-      {"step_type": 1, "module_name": "main_view", "ui_name": "nowhere#else", "ui_param": "4#5#6"}]}]})";
+      {"step_type": 1, "module_name": "main_view", "ui_name": "nowhere#else", "ui_param": "4#5#6"}]},
+    {"id": 13, "step_list": [
+      {"step_type": 6, "arrow_tip": "Listen.", "offset_x": "guide1"},
+      {"step_type": 6, "arrow_tip": "Once more.", "offset_x": "guide1"}]}]})";
 
 class TutorialTest : public SceneTest {
  protected:
@@ -424,7 +428,13 @@ TEST_F(TutorialTest, TheGirlLeavesOnceAndAnIntroductionClosedUnderHerStillReport
 // The hint stands under the screen's centre; the hand starts beside it, slides 110 up in 0.7 s,
 // rests 0.8 s and starts again from the same point.
 TEST_F(TutorialTest, TheSwipeHandSlidesUpFromBesideTheScreensCentreAgainAndAgain) {
-  FunGestureView gesture;
+  FunGestureView& gesture = FunGestureView::Instance();
+  {
+    const ExpectedLog twice(FunGestureView::kSecondCopyLog);
+    const FunGestureView second;
+    EXPECT_EQ(twice.Count(), 1);
+  }
+  ASSERT_EQ(&FunGestureView::Instance(), &gesture) << "the tutorials' own copy stays";
   gesture.Open();
   Step();
   const Vec2 centre = HandleRenderUnit().GetSize().Center();
@@ -456,6 +466,23 @@ TEST_F(TutorialTest, TheGirlStaysBetweenTwoIntroductions) {
   EXPECT_EQ(TextOf("rich_speech"), "Second.");
   Play("tap 600 200");
   ExpectHudIsBack();
+}
+
+// A step's voice is heard once however many checks it waits through, and again for a later step.
+// Asking for the tutorial that is already running changes nothing.
+TEST_F(TutorialTest, EachStepSpeaksOnceAndARepeatedStartLeavesTheRunningTutorial) {
+  int voices = 0;
+  const Token listening = SoundDevice::Instance().on_effect.Connect([&](const std::string& path) {
+    if (path.find("other/guide1") != std::string::npos) ++voices;
+  });
+  Play("guide 13\nwait 2");
+  EXPECT_EQ(voices, 1);
+  Play("guide 13\nwait 1");
+  EXPECT_EQ(voices, 1);
+  EXPECT_EQ(TextOf("rich_speech"), "Listen.");
+  Play("tap 600 200\nwait 1");
+  EXPECT_EQ(TextOf("rich_speech"), "Once more.");
+  EXPECT_EQ(voices, 2);
 }
 
 // The hole spans both controls with 20 to spare; once the outline has closed in it is gone, and no

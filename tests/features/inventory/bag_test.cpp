@@ -8,6 +8,7 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/open_cell_cost_table.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/step_pool.h"
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
 #include "player/settings/setting_ctrl.h"
@@ -65,6 +66,25 @@ TEST_F(BagTest, OnlyAnAnnouncedFirstStackIsMarkedNew) {
   EXPECT_FALSE(IsShown("ph_bag_grid_1/img_new") || IsShown("ph_bag_grid_2/img_new"));
   Deal({{0, {kWhetstone, 6}}});
   Play("gone ph_bag_grid_0/img_new");
+}
+
+// The cells of the tab just shown are drawn before work that was waiting already, such as the
+// cells of the tab it replaced.
+TEST_F(BagTest, TheShownTabsCellsAreDrawnBeforeOtherWaitingWork) {
+  for (const int tab : {ROLEBAG_TAB_TYPE::BB, ROLEBAG_TAB_TYPE::CK}) {
+    SCOPED_TRACE(tab);
+    constexpr int kOthers = 3 * StepPool::kStepsPerFrame;
+    int others = 0;
+    Scope waiting;
+    for (int i = 0; i < kOthers; ++i) waiting += StepPool::AddStep([&others] { ++others; });
+    Ctrl().Open(tab);
+    Step();  // The tab loads; older work may still have this frame.
+    const int before = others;
+    Step();
+    EXPECT_EQ(others, before) << "the shown tab's cells go first";
+    Wait(5);
+    EXPECT_EQ(others, kOthers);
+  }
 }
 
 // The storage tab's knapsack side shows what arrives, unmarked.

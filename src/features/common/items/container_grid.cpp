@@ -18,7 +18,8 @@ ItemTipOrigin OriginOf(const ItemDataWrapper& item, ItemTipOrigin usual) {
 
 }  // namespace
 
-ContainerGrid::ContainerGrid(Container container, ItemTipOrigin origin, CellCount cells)
+ContainerGrid::ContainerGrid(Container container, ItemTipOrigin origin, CellCount cells,
+                             int step_group)
     : BaseGrid<BaseCell>([this](BaseCell& cell, const auto& item) { DrawCell(cell, item); }),
       container_(container),
       origin_(origin),
@@ -29,7 +30,7 @@ ContainerGrid::ContainerGrid(Container container, ItemTipOrigin origin, CellCoun
     cell->SetLoadsIconInBackground(true);
     return cell;
   });
-  SetIsUseStepCalc(true);
+  SetIsUseStepCalc(true, step_group);
   SetRowsTakeTaps(true);
 
   const auto refill = [this] { RefillSoon(); };

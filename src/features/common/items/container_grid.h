@@ -19,7 +19,9 @@ class ContainerGrid : public BaseGrid<BaseCell> {
   // How many cells the grid shows; it grows when the count does and never shrinks.
   using CellCount = std::function<int()>;
 
-  ContainerGrid(Container container, ItemTipOrigin origin, CellCount cells);
+  // The cells are drawn a few a frame, under `step_group`: the tab that shows the grid puts its
+  // group first, so that its own cells fill before those of a tab it has replaced.
+  ContainerGrid(Container container, ItemTipOrigin origin, CellCount cells, int step_group = 0);
 
   void OnPlaced(const LayoutRef& placeholder);
   // A filter closes the gaps between the items that it lets through.

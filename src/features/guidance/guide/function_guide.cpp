@@ -115,6 +115,9 @@ bool FunctionGuide::GetIsNeedJumpGuide(const GuideRow& row) const {
   return (is_rebirth && RoleData::Level() > kLastRebirthGuideLevel) || skip_rules.Any(row);
 }
 
+// The windows are hidden and the skip button shown before the first step runs. The plain order
+// runs the first step before them, so that a first step which ends the tutorial at once would leave
+// windows hidden and a skip button up with no tutorial behind them.
 void FunctionGuide::StartGuide(const GuideRow& row) {
   guide_atlas_.Load(std::array{std::string(GuideArt::kAtlas)});
   Scene::Instance().ClearAllOperate();

@@ -19,6 +19,9 @@ class GuideRun : public std::enable_shared_from_this<GuideRun> {
   const GuideRow& Row() const { return row_; }
   // It is past its last step, or cannot go on.
   bool IsOver() const { return is_stopped_ || !Step(); }
+  // A lookup that gives up, or a step of no known kind, only marks the run: its owner ends it at
+  // the next check, at most a fifth of a second later. The plain rule ends the tutorial there and
+  // then, from inside a step that its own start may still be running.
   void Stop() { is_stopped_ = true; }
 
   void StartNextStep();

@@ -7,6 +7,7 @@
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/util/step_pool.h"
 #include "player/guide/guide_targets.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
@@ -17,6 +18,8 @@
 
 namespace corvanth {
 namespace {
+
+using CellCount = ContainerGrid::CellCount;
 
 constexpr std::string_view kFilterPicture = "toggle_115";
 // The storage tab's knapsack side shows no more page buttons than this, however many pages it has.
@@ -53,7 +56,7 @@ void OfferSellingOff() {
 
 void BagPage::LoadCallBack() {
   auto& grid = Place<ContainerGrid>("ph_bag_grid", Container::Bag(), ItemTip::FROM_BAG,
-                                    &RoleBagData::GetBagOpenNum);
+                                    &RoleBagData::GetBagOpenNum, TabIndex::rolebag_bag);
   Tabbar& filters = Place<Tabbar>("ph_filters");
   filters.SetToggleImage(ResPath::GetCommon(kFilterPicture));
   filters.CreateWithNameList(LangList("Role", "TabBag"));
@@ -75,14 +78,18 @@ void BagPage::LoadCallBack() {
       });
 }
 
+void BagPage::ShowIndexCallBack() { StepPool::SetFirstGroup(TabIndex::rolebag_bag); }
+
 void BagPage::OnFlush(const FlushRequests&) { ShowRoom(Text("lbl_room"), Container::Bag()); }
 
 void StoragePage::LoadCallBack() {
-  Place<ContainerGrid>("ph_storge", Container::Storage(), ItemTip::FROM_STORGE_ON_BAG_STORGE, [] {
-    return COMMON_CONSTS::MAX_SRORGE_COUNT;
-  }).CreateRadioBtn();
-  auto& bag = Place<ContainerGrid>("ph_storge_bag", Container::Bag(),
-                                   ItemTip::FROM_BAG_ON_BAG_STORGE, &RoleBagData::GetBagOpenNum);
+  const CellCount storage_cells = [] { return COMMON_CONSTS::MAX_SRORGE_COUNT; };
+  Place<ContainerGrid>("ph_storge", Container::Storage(), ItemTip::FROM_STORGE_ON_BAG_STORGE,
+                       storage_cells, TabIndex::rolebag_storge)
+      .CreateRadioBtn();
+  auto& bag =
+      Place<ContainerGrid>("ph_storge_bag", Container::Bag(), ItemTip::FROM_BAG_ON_BAG_STORGE,
+                           &RoleBagData::GetBagOpenNum, TabIndex::rolebag_storge);
   bag.CreateRadioBtn(kMostBagPageButtons);
   bag.SetMarksCells(false);
   OnClick("btn_ck_clearup", [this] { UntilClose() += Container::Storage().Sort(); });
@@ -90,6 +97,8 @@ void StoragePage::LoadCallBack() {
   OnClick("btn_ck_hebing", [this] { AskToMerge(); });
   WatchRoom(UntilRelease(), [this] { Flush(); });
 }
+
+void StoragePage::ShowIndexCallBack() { StepPool::SetFirstGroup(TabIndex::rolebag_storge); }
 
 void StoragePage::OnFlush(const FlushRequests&) {
   ShowRoom(Text("lbl_storge_room"), Container::Storage());

@@ -8,6 +8,7 @@ namespace corvanth {
 class BagPage : public TabPage {
  private:
   void LoadCallBack() override;
+  void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests&) override;
 };
 
@@ -15,6 +16,7 @@ class BagPage : public TabPage {
 class StoragePage : public TabPage {
  private:
   void LoadCallBack() override;
+  void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests&) override;
 
   void AskToMerge();

@@ -54,7 +54,10 @@ void BelleGuidanceView::SetBellePos(const std::string& words) {
   // The card stands beside the arrow's tail, on the side away from the target, and stays on the
   // screen. The plain rule sends her, for a plain left or right arrow, to the
   // screen's origin with her words ten points above her, far from the control she speaks of and
-  // half off the screen; every arrow here keeps her beside it instead.
+  // half off the screen; for a corner arrow it sets her 640 and 320 points out along the arrow and
+  // then up to 1400 across, past the width of a phone's screen; for an arrow straight up or down
+  // 400 to the right of the arrow, with her words 350 back. Every arrow here keeps her beside it
+  // instead, mirrored as the plain rule mirrors her.
   // At a corner the card goes beside the tail, and only a little further up or down.
   const float lift = side.x == 0 ? half.y : half.y / 2;
   const Vec2 centre = Arrow().Tail() + Vec2{side.x * half.x, side.y * lift};

@@ -4,14 +4,18 @@
 #include <optional>
 
 #include "base/signal.h"
+#include "base/singleton.h"
 #include "engine/nodes/animate_sprite.h"
 #include "ui/windows/screen_view.h"
 
 namespace corvanth {
 
-// Dims the screen and waits for a swipe in one direction.
-class FunGestureView : public ScreenView {
+// Dims the screen and waits for a swipe in one direction. The tutorials own the one copy.
+class FunGestureView : public ScreenView, public Singleton<FunGestureView> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FunGestureView] Attemp to create a singleton twice !";
+
   FunGestureView();
 
   // Directions are GameMath's numbers.
