@@ -6,6 +6,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -39,6 +40,18 @@ TEST_F(LingShiTest, NothingIsKnownBeforeTheFirstFullInfo) {
   EXPECT_EQ(Data().GetSkillLevelByIndexAndSkillType(0, 1), 0);
   EXPECT_EQ(Data().GetSkillAttrCap(0), 0);
   EXPECT_TRUE(Data().GetCrystalSkillLevelByCrystalIndex(0).empty());
+}
+
+// A second model is logged and leaves Instance() on the controller's, which keeps its crystals.
+TEST_F(LingShiTest, ASecondModelIsLoggedAndTheFirstStays) {
+  Crystals({{0, {.shuijing_level = 2}}}, 40);
+  {
+    const ExpectedLog logged(LingShiData::kSecondCopyLog);
+    const LingShiData second;
+    EXPECT_TRUE(second.GetRoleShuijingList().empty());
+  }
+  EXPECT_EQ(&LingShiData::Instance(), &Data());
+  EXPECT_EQ(LingShiData::Instance().GetShuijingScore(), 40);
 }
 
 TEST_F(LingShiTest, TheListCarriesEachHeldCrystalsNextMaterialAndTheTopIsTheLastRow) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/shuijing_table.h"
@@ -33,8 +34,9 @@ struct CrystalSkillCell {
 
 // What the server last said of the role's crystals, with the table's look-ups. Crystal ids count
 // from 0, skill types from 1 to 13.
-class LingShiData {
+class LingShiData : public Singleton<LingShiData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[LingShiData] attempt to create singleton twice!";
   static constexpr int kSkillTypes = 13;
   static constexpr int kSkillLevels = 11;  // 0 to 10.
 
