@@ -114,6 +114,26 @@ TEST_F(LingShiTest, ThePromotionPageStopsAtTheTop) {
   EXPECT_EQ(Sent().Count<CSRoleShuijingOperaReq>(), 0);
 }
 
+// Without crystal 1 the second row is crystal 2: choosing it shows that crystal, its material and
+// its raise.
+TEST_F(LingShiTest, ARowStandsForItsOwnCrystalWhenAnIdIsMissing) {
+  Crystals({{0, {.shuijing_level = 0}}, {2, {.shuijing_level = 3}}});
+  OpenTab(LingShiPromotionPage::kTab, "MeridianView/btn_crystal_upgrade");
+  auto* page =
+      MeridianCtrl::Instance().GetView().FindPage<LingShiPromotionPage>(LingShiPromotionPage::kTab);
+  ASSERT_NE(page, nullptr);
+  page->OnItemListCallBack(2);
+  Wait(0.1);
+  const auto* picture = dynamic_cast<Sprite*>(FindNode("MeridianView/img_crystal"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->PicturePath(), "res/xui/meridian/image_3.png");
+  ASSERT_NE(Data().GetLevelRow(2, 3), nullptr);
+  EXPECT_TRUE(Shows("0/" + std::to_string(Data().GetLevelRow(2, 3)->stuff_num)));
+  page->OnPromotionBtn();
+  ASSERT_TRUE(Sent().Last<CSRoleShuijingOperaReq>());
+  EXPECT_EQ(Sent().Last<CSRoleShuijingOperaReq>()->param_1, 2);
+}
+
 // The entry at position 2 asks 20 score an item; a score exactly covering the count is enough.
 TEST_F(LingShiTest, TheExchangeButtonWaitsForAScoreThatCoversTheCount) {
   OpenTab(LingShiExchangePage::kTab, "MeridianView/btn_exchange");

@@ -52,7 +52,10 @@ class LingShiData : public Singleton<LingShiData> {
   std::map<int, int> GetCrystalLevel() const;
   int GetCurUseSkillId() const { return cur_use_skill_id_; }
   std::optional<int> GetShuijingLevel(int crystal) const;
-  // The crystals that the server holds, in id order, each with its next level's material.
+  // The crystals that the server holds, in id order, each with its next level's material. The
+  // plain list stands crystal p - 1 at position p and leaves a hole for a held crystal without a
+  // row at its level; a list view cannot draw a hole, so this list is packed and its readers find
+  // a crystal by its id.
   std::vector<ShuijingEntry> GetShuijingList() const;
   const std::vector<ShuijingExchangeRow>& GetExchangeList() const;
   const ShuijingExchangeRow* GetExchangeListByIndex(int index) const;
