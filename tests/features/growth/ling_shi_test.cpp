@@ -6,6 +6,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -39,6 +40,18 @@ TEST_F(LingShiTest, NothingIsKnownBeforeTheFirstFullInfo) {
   EXPECT_EQ(Data().GetSkillLevelByIndexAndSkillType(0, 1), 0);
   EXPECT_EQ(Data().GetSkillAttrCap(0), 0);
   EXPECT_TRUE(Data().GetCrystalSkillLevelByCrystalIndex(0).empty());
+}
+
+// A second model is logged and leaves Instance() on the controller's, which keeps its crystals.
+TEST_F(LingShiTest, ASecondModelIsLoggedAndTheFirstStays) {
+  Crystals({{0, {.shuijing_level = 2}}}, 40);
+  {
+    const ExpectedLog logged(LingShiData::kSecondCopyLog);
+    const LingShiData second;
+    EXPECT_TRUE(second.GetRoleShuijingList().empty());
+  }
+  EXPECT_EQ(&LingShiData::Instance(), &Data());
+  EXPECT_EQ(LingShiData::Instance().GetShuijingScore(), 40);
 }
 
 TEST_F(LingShiTest, TheListCarriesEachHeldCrystalsNextMaterialAndTheTopIsTheLastRow) {
@@ -99,6 +112,26 @@ TEST_F(LingShiTest, ThePromotionPageStopsAtTheTop) {
   EXPECT_TRUE(Shows("Max level"));
   Tap("MeridianView/btn_crystal_upgrade");
   EXPECT_EQ(Sent().Count<CSRoleShuijingOperaReq>(), 0);
+}
+
+// Without crystal 1 the second row is crystal 2: choosing it shows that crystal, its material and
+// its raise.
+TEST_F(LingShiTest, ARowStandsForItsOwnCrystalWhenAnIdIsMissing) {
+  Crystals({{0, {.shuijing_level = 0}}, {2, {.shuijing_level = 3}}});
+  OpenTab(LingShiPromotionPage::kTab, "MeridianView/btn_crystal_upgrade");
+  auto* page =
+      MeridianCtrl::Instance().GetView().FindPage<LingShiPromotionPage>(LingShiPromotionPage::kTab);
+  ASSERT_NE(page, nullptr);
+  page->OnItemListCallBack(2);
+  Wait(0.1);
+  const auto* picture = dynamic_cast<Sprite*>(FindNode("MeridianView/img_crystal"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->PicturePath(), "res/xui/meridian/image_3.png");
+  ASSERT_NE(Data().GetLevelRow(2, 3), nullptr);
+  EXPECT_TRUE(Shows("0/" + std::to_string(Data().GetLevelRow(2, 3)->stuff_num)));
+  page->OnPromotionBtn();
+  ASSERT_TRUE(Sent().Last<CSRoleShuijingOperaReq>());
+  EXPECT_EQ(Sent().Last<CSRoleShuijingOperaReq>()->param_1, 2);
 }
 
 // The entry at position 2 asks 20 score an item; a score exactly covering the count is enough.

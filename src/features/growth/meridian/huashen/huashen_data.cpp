@@ -76,10 +76,10 @@ std::optional<HuaShenLevelInfo> HuaShenData::GetLevelInfo(int id) const {
   return *level;
 }
 
-// The top is the highest level among the transformation's own rows. Dividing the count of level
-// rows by the highest transformation id and adding one assumes every transformation has as many
-// rows; with uneven tables it names a top that no row reaches, and the page would offer levels
-// that the server cannot give.
+// The top is the highest level among the transformation's own rows. The plain rule divides the
+// count of all level rows by the highest transformation id and adds one: five forms of ten levels
+// each (ids 0 to 4) give 50 / 4 + 1 = 13.5, a top that no row reaches, so the page would offer
+// levels the server cannot give; a table of one form divides by zero.
 int HuaShenData::GetMaxLevel(int id) const {
   int top = 0;
   for (const HuaShenLevelRow& row : table_->huashen_level) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/shuijing_table.h"
@@ -33,8 +34,9 @@ struct CrystalSkillCell {
 
 // What the server last said of the role's crystals, with the table's look-ups. Crystal ids count
 // from 0, skill types from 1 to 13.
-class LingShiData {
+class LingShiData : public Singleton<LingShiData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[LingShiData] attempt to create singleton twice!";
   static constexpr int kSkillTypes = 13;
   static constexpr int kSkillLevels = 11;  // 0 to 10.
 
@@ -50,7 +52,10 @@ class LingShiData {
   std::map<int, int> GetCrystalLevel() const;
   int GetCurUseSkillId() const { return cur_use_skill_id_; }
   std::optional<int> GetShuijingLevel(int crystal) const;
-  // The crystals that the server holds, in id order, each with its next level's material.
+  // The crystals that the server holds, in id order, each with its next level's material. The
+  // plain list stands crystal p - 1 at position p and leaves a hole for a held crystal without a
+  // row at its level; a list view cannot draw a hole, so this list is packed and its readers find
+  // a crystal by its id.
   std::vector<ShuijingEntry> GetShuijingList() const;
   const std::vector<ShuijingExchangeRow>& GetExchangeList() const;
   const ShuijingExchangeRow* GetExchangeListByIndex(int index) const;

@@ -1,6 +1,7 @@
 #include "features/growth/meridian/lingshi/ling_shi_pages.h"
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
@@ -56,11 +57,19 @@ void CrystalList::Build(const LayoutNodes& page, TabbedView& window) {
   FlushLingShiLeftView();
 }
 
+// The list holds only the crystals with an entry, so a crystal's row is found by its id; the first
+// row is chosen when the crystal chosen before has none.
 void CrystalList::FlushLingShiLeftView() {
   if (!item_list_view_) return;
-  item_list_view_->SetDataList(data_.GetShuijingList());
-  if (item_list_view_->GetSelectIndex() != state_.select_shuijing_index)
-    item_list_view_->SelectIndex(state_.select_shuijing_index);
+  std::vector<ShuijingEntry> list = data_.GetShuijingList();
+  std::optional<int> row;
+  for (size_t i = 0; i < list.size() && !row; ++i) {
+    if (list[i].id == state_.select_shuijing_index - 1) row = static_cast<int>(i) + 1;
+  }
+  const bool empty = list.empty();
+  item_list_view_->SetDataList(std::move(list));
+  if (!empty && item_list_view_->GetSelectIndex() != row.value_or(1))
+    item_list_view_->SelectIndex(row.value_or(1));
   LingShiCtrl& ctrl = LingShiCtrl::Instance();
   if (ctrl.GetSkillTip().IsOpen()) {
     const int crystal = state_.select_shuijing_index - 1;
@@ -70,10 +79,9 @@ void CrystalList::FlushLingShiLeftView() {
 }
 
 void CrystalList::OnItemListCallBack(int position) {
-  if (!item_list_view_ || !item_list_view_->GetData(position) ||
-      position == state_.select_shuijing_index)
-    return;
-  state_.select_shuijing_index = position;
+  const ShuijingEntry* entry = item_list_view_ ? item_list_view_->GetData(position) : nullptr;
+  if (!entry || entry->id + 1 == state_.select_shuijing_index) return;
+  state_.select_shuijing_index = entry->id + 1;
   if (window_) window_->Flush({LingShiPromotionPage::kTab, LingShiSkillPage::kTab});
 }
 
@@ -122,7 +130,7 @@ void LingShiPromotionPage::FlushLingShiTab1View() {
   Image("img_crystal").SetPicture(MeridianPicture(Format("image_%d", crystal + 1)));
   auto& upgrade = Button("btn_crystal_upgrade");
   const std::vector<ShuijingEntry> list = data_.GetShuijingList();
-  const ShuijingEntry* entry = At(list, state_.select_shuijing_index - 1);
+  const ShuijingEntry* entry = FindBy(list, &ShuijingEntry::id, crystal);
   if (at_top || !entry) {
     upgrade.SetCaption(Lang("Common", "MaxLevel"));
     upgrade.SetEnabled(false);
