@@ -388,14 +388,16 @@ TEST_F(HallLinkPagesPracticeTest, TheBeastHuntMakesTheMostCoffersTheBagAllowsThe
   ASSERT_TRUE(WaitFor([] { return TextOf(At("rich_material1")) == "2/5"; }, 5));
   EXPECT_EQ(TextOf(At("rich_material2")), "1/2");
   EXPECT_EQ(TextOf(At("lbl_cell3")), "1") << "a refresh sets the count back";
-  // Nothing left to make: the most is 0, and 0 is not sent.
+  // Nothing left to make: the most is 0, which goes to the server as it stands and is refused.
   Tap(At("btn_zuida"));
   EXPECT_EQ(TextOf(At("lbl_cell3")), "0");
   Sent().Clear();
   Tap(At("btn_hecheng_lihe"));
-  EXPECT_TRUE(Shows(Lang("OpenServer", "MsterDropNoMaterial")));
-  Wait(1);
-  EXPECT_EQ(Sent().Count<CSItemCompose>(), 0);
+  ASSERT_TRUE(Sent().Last<CSItemCompose>().has_value());
+  EXPECT_EQ(Sent().Last<CSItemCompose>()->num, 0);
+  EXPECT_TRUE(WaitFor([] { return Shows("You do not have enough materials."); }, 5));
+  EXPECT_EQ(Held(kCoffer), coffers + 2);
+  EXPECT_EQ(Held(kFang), 2);
 }
 
 TEST_F(HallLinkPagesPracticeTest, TheLinkPagesLeadToTheBoardAndTheTopUps) {

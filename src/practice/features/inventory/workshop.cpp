@@ -33,7 +33,9 @@ class Workshop : public Feature {
   void OnCompose(Player& player, const CSItemCompose& request) {
     const ComposeRow* recipe =
         FindBy(Table<ComposeTable>().compose_list, &ComposeRow::producd_seq, request.product_seq);
-    if (!recipe || request.num <= 0 || request.num > kMostAtOnce) return;
+    if (!recipe || request.num > kMostAtOnce) return;
+    // A count of nothing comes from a page whose bag allows none: the player hears why.
+    if (request.num <= 0) return player.Refuse("You do not have enough materials.");
     for (const auto& [item_id, needed] : recipe->Needs()) {
       if (bag_.Held(player, item_id) < needed * request.num) {
         return player.Refuse("You do not have enough materials.");

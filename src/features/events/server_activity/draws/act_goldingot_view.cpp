@@ -192,7 +192,9 @@ void ActGoldingotView::LotteryResult() {
   identifying_ = true;
   ShowReadyLight(false);
   const SCRATotalChongzhiWantMoneyInfo* record = data_.ingots.GetChongzhiWantmoneyInfo();
-  // Without a record nothing is revealed, and nothing would end the reveal.
+  // Without a record nothing is revealed. The plain rule would stop here with the draw button
+  // disabled until a later reveal ends, but no digit flips to end this one, so the button would
+  // stay dead: the reveal ends at once instead.
   if (!record) return EndDraw();
   SetDigits(true, record->get_gold_bind);
   AskRecord();

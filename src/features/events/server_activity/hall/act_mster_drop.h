@@ -8,8 +8,7 @@
 namespace corvanth {
 
 // The monster-drop synthesis: monsters drop two materials that the bag's synthesis makes into
-// the event's gift box, the item that the event's first reward row names. Nothing goes out when
-// nothing can be made.
+// the event's gift box, the item that the event's first reward row names.
 class ActMsterDrop final : public ActSynthesisPage {
  public:
   static constexpr std::string_view kLayout = "layout_act_mster_drop";

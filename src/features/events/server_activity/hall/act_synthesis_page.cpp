@@ -13,7 +13,6 @@
 #include "framework/language.h"
 #include "player/items/item_data.h"
 #include "player/task/task_ctrl.h"
-#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 
@@ -86,15 +85,12 @@ void ActSynthesisPage::OnClickMaxCount() {
   Text(names_.count_label).Set(Format("%d", num_));
 }
 
-// Without the refusal the count goes as it stands, 0 included, for the server to judge. With it,
-// nothing is sent for a count of 0, nor for a prize that no recipe makes, whose id would name
-// whatever recipe has that number.
+// The count goes as it stands, 0 included, for the server to judge. A prize that no recipe
+// makes is refused here where the page asks: its id would otherwise be sent as a recipe number
+// and could name some other recipe.
 void ActSynthesisPage::OnClickHeCheng() const {
   if (!product_id_) return;
-  if (refuse_nothing_) {
-    if (compose::GetMaterialCfgByID(*product_id_).empty()) return;
-    if (num_ <= 0) return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "MsterDropNoMaterial"));
-  }
+  if (refuse_unmade_ && compose::GetMaterialCfgByID(*product_id_).empty()) return;
   compose::SendComposeReq(compose::GetComposeSeq(*product_id_), num_, 0);
 }
 
