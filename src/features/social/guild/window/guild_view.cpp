@@ -59,7 +59,8 @@ TabSpec GuildView::Tab(int index, PageFactory page, std::vector<LayoutEntry> lay
           .page = std::move(page),
           .config_tab = std::move(layout),
           .remind_id = std::string(remind_id),
-          .in_bar = std::ranges::find(GuildViewIndex::kOffTheBar, index) == GuildViewIndex::kOffTheBar.end()};
+          .in_bar = std::ranges::find(GuildViewIndex::kOffTheBar, index) ==
+                    GuildViewIndex::kOffTheBar.end()};
 }
 
 GuildView::GuildView(GuildData& data)
