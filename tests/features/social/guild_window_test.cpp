@@ -184,6 +184,15 @@ TEST_F(GuildWindowTest, PluggedInTabsFollowMembershipTheBuildingTabNeverShows) {
   EXPECT_TRUE(has(GuildViewIndex::MJ));
   EXPECT_TRUE(has(GuildViewIndex::CK));
   EXPECT_FALSE(has(GuildViewIndex::JS));
+  // The bar holds the thirteen tabs only; the other pages open by their routes.
+  const Tabbar& bar = *View().GetTabbar();
+  int on_bar = 0;
+  for (const int tab : GuildViewIndex::kAll) {
+    const bool off = std::ranges::count(GuildViewIndex::kOffTheBar, tab) == 1;
+    EXPECT_EQ(bar.GetToggleByIndex(tab) == nullptr, off) << tab;
+    if (!off) ++on_bar;
+  }
+  EXPECT_EQ(on_bar, 13);
 
   GLOBAL_CONFIG().settings.is_audit_version = true;
   View().SetTabVisible();

@@ -7,8 +7,9 @@
 
 namespace corvanth {
 
-// The older packing gave 0 whenever the side or the streak was missing, so a fighter whose streak
-// had not come yet lost its side too. Each missing part counts as 0 here on its own.
+// The plain rule would pack 0 whenever the side or the streak is missing, so a fighter of side 1 or
+// 2 whose streak has not come yet would read as side 0, and its name board and its friends and
+// foes would be those of side 0. Each missing part counts as 0 here on its own.
 int QunXianLuanDouData::GetKillToSpecial(std::optional<int> side, std::optional<int> streak) {
   const int kept_streak = std::clamp(streak.value_or(0), 0, kMaxStreak);
   // A side from the network may be any number: the packed value stays within int.

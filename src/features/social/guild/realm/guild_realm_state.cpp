@@ -40,6 +40,8 @@ int GuildRealmState::TileDistance(int x1, int y1, int x2, int y2) {
 // ---- Secret realm -------------------------------------------------------------------------------
 
 std::string GuildRealmState::GuardHealthText(int64_t hp, int64_t max_hp) {
+  // The plain rule would divide by a guard maximum of 0 and would read above 100 for a guard
+  // healed past its maximum; a guard with no maximum reads 0 and the share stops at whole.
   double share = 0;
   if (hp > 0 && max_hp > 0) share = std::clamp(static_cast<double>(hp) / max_hp, 0.0, 1.0);
   const auto steps = static_cast<int64_t>(std::floor(share * kHealthSteps));

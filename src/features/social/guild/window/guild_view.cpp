@@ -1,5 +1,7 @@
 #include "features/social/guild/window/guild_view.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
@@ -56,7 +58,9 @@ TabSpec GuildView::Tab(int index, PageFactory page, std::vector<LayoutEntry> lay
           .group = GuildGroupLabel(index),
           .page = std::move(page),
           .config_tab = std::move(layout),
-          .remind_id = std::string(remind_id)};
+          .remind_id = std::string(remind_id),
+          .in_bar = std::ranges::find(GuildViewIndex::kOffTheBar, index) ==
+                    GuildViewIndex::kOffTheBar.end()};
 }
 
 GuildView::GuildView(GuildData& data)

@@ -33,13 +33,13 @@ inline constexpr int ZF = TabIndex::TabOf(TabIndex::guild_zhufu);         // Ble
 inline constexpr int SIEGE = TabIndex::TabOf(TabIndex::guild_gongcheng);
 inline constexpr int TERRITORY = TabIndex::TabOf(TabIndex::guild_lingdi_battle);
 
-// Every tab the window can have; the pages of most of them plug in from their own features.
-// The window's own bar has thirteen: information to hunting ground. The exchange, welfare,
-// stars, bonfire, bosses, fortune and blessing pages have no tab of their own there, and no
-// other control opens them, so a player could never reach them: they sit on the bar too, and a
-// redraw asked of one of them reaches it instead of falling on no tab.
+// Every page the window can have; the pages of most of them plug in from their own features.
 inline constexpr std::array<int, 20> kAll = {XX,  LS, DY, XM, HB, JS, JX,      CK,   MJ, RW,
                                              WAR, LH, LK, DH, FL, LL, BONFIRE, BOSS, YS, ZF};
+// The bar holds thirteen tabs, information to hunting ground, and a member sees twelve of them
+// (the building tab never shows). These pages have no entry there: their routes and the tour
+// open them, and their red dots light nothing on the bar.
+inline constexpr std::array<int, 7> kOffTheBar = {DH, FL, LL, BONFIRE, BOSS, YS, ZF};
 // The pages without an entry in the bar that only members see.
 inline constexpr std::array<int, 2> kHidden = {SIEGE, TERRITORY};
 }  // namespace GuildViewIndex
