@@ -38,6 +38,7 @@
 #include "support/client_fixture.h"
 #include "support/expected_log.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -596,6 +597,24 @@ TEST_F(CombinePracticeTest, TheCelebrationClosesWhenItsLastSubActivityHasEnded) 
       [] { return !ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER); },
       5));
   EXPECT_FALSE(Combine().IsSubActivityShown(ServerActClientId::CS_RECHARGE_CHOU));
+}
+
+// On a realm not merged yet, the tour's stop for a page of the celebration brings the merge that
+// the page needs, shows that page rather than the opening week's, and takes the merge away after.
+TEST_F(CombinePracticeTest, ATourStopBringsTheMergeItsPageNeedsAndTakesItAway) {
+  Play("enter veteran");
+  const auto merged = [] {
+    return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER);
+  };
+  ASSERT_FALSE(merged());
+  const Tour::Stop* stop = Tour::Instance().Find("ActCombineConsumePage");
+  ASSERT_NE(stop, nullptr);
+  stop->open();
+  const std::string first = Node("ph_list_1/btn_common_item");
+  EXPECT_TRUE(WaitFor([&] { return IsShown(first); }, 5)) << "the spending page itself";
+  EXPECT_TRUE(merged());
+  stop->close();
+  EXPECT_TRUE(WaitFor([&] { return !merged(); }, 5)) << "the stops after it find no merge";
 }
 
 // A tier whose list is longer than the row's places shows every item, the later ones further

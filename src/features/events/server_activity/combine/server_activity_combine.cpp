@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "features/events/server_activity/combine/act_combine_exchange_views.h"
 #include "features/events/server_activity/combine/act_hot_sell_view.h"
@@ -22,6 +23,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "protocol/activity_type.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -30,6 +32,9 @@ namespace {
 constexpr int kCombineGroup = 1;  // Listed beside the opening week's buttons.
 
 // The pages that the celebration's buttons open, each a stop of the tour.
+// How long a tour stop gives the merge that it asks for to arrive and fill its page.
+constexpr double kTourMergeSeconds = 1.5;
+
 constexpr std::array<std::pair<std::string_view, int>, 9> kCombineTourPages = {{
     {"ActCombineConsumePage", ServerActClientId::CS_TYPE_CONSUME},
     {"ActCombineGuildBattlePage", ServerActClientId::CS_GUILD_BATTLE1},
@@ -119,11 +124,35 @@ void ServerActivityCtrl::RegisterCombine() {
     }
     combine_names_->Open();
   });
+  // The celebration's pages are listed only on a merged server. On one that is not merged yet, a
+  // stop asks for a merge a day old (a command that only a test server obeys: a live one refuses
+  // it and the stop shows nothing), opens its page once the hall lists it, and at its close
+  // undoes the merge, so that the stops after it find the server as it was.
   for (const auto& [stop, act_id] : kCombineTourPages) {
     scope_ += Tour::Add(
-        std::string(stop), [this, id = act_id] { OpenOpenserverAt(id); }, 0,
-        [this] { view_->Close(); });
+        std::string(stop),
+        [this, id = act_id] {
+          if (ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER)) {
+            return OpenOpenserverAt(id);
+          }
+          tour_combine_page_ = id;
+          tour_merged_ = true;
+          SysMsgCtrl::SendGmCommand("mergeday", "1");
+        },
+        kTourMergeSeconds,
+        [this] {
+          tour_combine_page_.reset();
+          view_->Close();
+          if (std::exchange(tour_merged_, false)) SysMsgCtrl::SendGmCommand("mergeday", "0");
+        });
   }
+}
+
+void ServerActivityCtrl::OpenTourCombinePage() {
+  if (!tour_combine_page_) return;
+  const std::vector<ClientActivityRow> rows = data_->GetShowOpenActList();
+  if (std::ranges::find(rows, *tour_combine_page_, &ClientActivityRow::id) == rows.end()) return;
+  OpenOpenserverAt(*std::exchange(tour_combine_page_, std::nullopt));
 }
 
 // Which buttons the hall lists follows the states, and the day that the role's record names.
