@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/content.h"
 #include "base/files.h"
@@ -600,21 +603,30 @@ TEST_F(CombinePracticeTest, TheCelebrationClosesWhenItsLastSubActivityHasEnded) 
 }
 
 // On a realm not merged yet, the tour's stop for a page of the celebration brings the merge that
-// the page needs, shows that page rather than the opening week's, and takes the merge away after.
+// the page needs, shows that page rather than the opening week's or a neighbour's, and takes the
+// merge away after. The group buy is listed only once the day's rewards have come in.
 TEST_F(CombinePracticeTest, ATourStopBringsTheMergeItsPageNeedsAndTakesItAway) {
   Play("enter veteran");
   const auto merged = [] {
     return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER);
   };
-  ASSERT_FALSE(merged());
-  const Tour::Stop* stop = Tour::Instance().Find("ActCombineConsumePage");
-  ASSERT_NE(stop, nullptr);
-  stop->open();
-  const std::string first = Node("ph_list_1/btn_common_item");
-  EXPECT_TRUE(WaitFor([&] { return IsShown(first); }, 5)) << "the spending page itself";
-  EXPECT_TRUE(merged());
-  stop->close();
-  EXPECT_TRUE(WaitFor([&] { return !merged(); }, 5)) << "the stops after it find no merge";
+  const std::vector<std::pair<std::string, std::function<bool()>>> stops = {
+      {"ActCombineConsumePage", [] { return IsShown(Node("ph_list_1/btn_common_item")); }},
+      {"ActHeFuGroupBuyingPage",
+       [] { return TextOf(Node("rich_text_one")).find("Today ends in") != std::string::npos; }},
+  };
+  for (const auto& [name, shows_its_page] : stops) {
+    ASSERT_FALSE(merged()) << name;
+    const Tour::Stop* stop = Tour::Instance().Find(name);
+    ASSERT_NE(stop, nullptr) << name;
+    stop->open();
+    Wait(2);
+    EXPECT_TRUE(shows_its_page()) << name;
+    EXPECT_TRUE(merged()) << name;
+    stop->close();
+    EXPECT_TRUE(WaitFor([&] { return !merged(); }, 5))
+        << name << ": the stops after it find no merge";
+  }
 }
 
 // A tier whose list is longer than the row's places shows every item, the later ones further

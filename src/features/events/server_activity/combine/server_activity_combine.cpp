@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/timers.h"
 #include "features/events/server_activity/combine/act_combine_exchange_views.h"
 #include "features/events/server_activity/combine/act_hot_sell_view.h"
 #include "features/events/server_activity/hall/act_common_views.h"
@@ -32,8 +33,10 @@ namespace {
 constexpr int kCombineGroup = 1;  // Listed beside the opening week's buttons.
 
 // The pages that the celebration's buttons open, each a stop of the tour.
-// How long a tour stop gives the merge that it asks for to arrive and fill its page.
+// How long a tour stop gives the merge that it asks for to arrive and fill its page, and how
+// long, of that, the page waits after the hall first lists it.
 constexpr double kTourMergeSeconds = 1.5;
+constexpr double kTourSettleSeconds = 0.5;
 
 constexpr std::array<std::pair<std::string_view, int>, 9> kCombineTourPages = {{
     {"ActCombineConsumePage", ServerActClientId::CS_TYPE_CONSUME},
@@ -142,17 +145,25 @@ void ServerActivityCtrl::RegisterCombine() {
         kTourMergeSeconds,
         [this] {
           tour_combine_page_.reset();
+          tour_page_delay_.Reset();
           view_->Close();
           if (std::exchange(tour_merged_, false)) SysMsgCtrl::SendGmCommand("mergeday", "0");
         });
   }
 }
 
+// The merge's records come one after another, and each may list more buttons ahead of the page's
+// own: the page opens once they have had a moment to land, so that its button is found where the
+// hall finally lists it.
 void ServerActivityCtrl::OpenTourCombinePage() {
-  if (!tour_combine_page_) return;
+  if (!tour_combine_page_ || tour_page_delay_.Active()) return;
   const std::vector<ClientActivityRow> rows = data_->GetShowOpenActList();
   if (std::ranges::find(rows, *tour_combine_page_, &ClientActivityRow::id) == rows.end()) return;
-  OpenOpenserverAt(*std::exchange(tour_combine_page_, std::nullopt));
+  tour_page_delay_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        if (tour_combine_page_) OpenOpenserverAt(*std::exchange(tour_combine_page_, std::nullopt));
+      },
+      kTourSettleSeconds);
 }
 
 // Which buttons the hall lists follows the states, and the day that the role's record names.
