@@ -1,5 +1,7 @@
 #include "framework/util/english_sizes.h"
 
+#include "base/format.h"
+
 namespace corvanth {
 namespace {
 
@@ -39,6 +41,11 @@ std::string InEnglishSizes(std::string digits, std::string_view unit) {
   }
   DropLeadingZeros(number);
   return digits.substr(0, sign) + number;
+}
+
+std::string AmountWithUnit(int64_t amount, std::string_view unit) {
+  if (unit.empty()) return Format("%d", amount);
+  return Format("%d %s", amount, unit);
 }
 
 }  // namespace corvanth

@@ -167,9 +167,10 @@ TEST_F(CangBaoGeTest, ABoughtLabelGoesWithItsMarkAndTheGiftComesFirst) {
   EXPECT_EQ((Data().GetShopDiscount(0)), (ShopDiscount{}));
 }
 
-// The veteran is on the pavilion's third day. The gift is taken at a tap; a purchase asks first
-// when the role can pay, and is paid for once however often it is sent.
-TEST_F(CangBaoGeTest, TheGiftAndAPurchaseArePaidOnceAndThePurchaseAsksFirst) {
+// The veteran is on the pavilion's third day. The gift and a purchase both go at a tap, with no
+// question; the purchase is paid for once however often it is sent, and reads as bought only once
+// the server's record says so.
+TEST_F(CangBaoGeTest, TheGiftAndAPurchaseGoAtATapAndArePaidOnce) {
   ASSERT_EQ(Data().GetOpenDay(), 3);
   const ItemDataWrapper gift = Data().GetDalyReward(0).front();
   const ItemDataWrapper first = Data().GetDalyReward(1).front();
@@ -184,9 +185,11 @@ TEST_F(CangBaoGeTest, TheGiftAndAPurchaseArePaidOnceAndThePurchaseAsksFirst) {
   const int64_t held = Held(first.item_id);
   Sent().Clear();
   Tap("CangBaoGeView/layout_buy_1");
-  EXPECT_EQ(Sent().Count<CSFetchTreasureHouseRewardReq>(), 0);
-  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("1280"));
-  Tap("Alert/btn_ok");
+  EXPECT_FALSE(IsShown("Alert"));
+  const std::optional<CSFetchTreasureHouseRewardReq> sent =
+      Sent().Last<CSFetchTreasureHouseRewardReq>();
+  ASSERT_TRUE(sent.has_value());
+  EXPECT_EQ(sent->seq, 1);
   CangBaoGeCtrl::SendRewardReq(1);
   CangBaoGeCtrl::SendRewardReq(0);
   ASSERT_TRUE(WaitFor([] { return Data().GetRewardState(1) == 1; }, 10));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/content.h"
 #include "base/files.h"
@@ -38,6 +41,7 @@
 #include "support/client_fixture.h"
 #include "support/expected_log.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -596,6 +600,33 @@ TEST_F(CombinePracticeTest, TheCelebrationClosesWhenItsLastSubActivityHasEnded) 
       [] { return !ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER); },
       5));
   EXPECT_FALSE(Combine().IsSubActivityShown(ServerActClientId::CS_RECHARGE_CHOU));
+}
+
+// On a realm not merged yet, the tour's stop for a page of the celebration brings the merge that
+// the page needs, shows that page rather than the opening week's or a neighbour's, and takes the
+// merge away after. The group buy is listed only once the day's rewards have come in.
+TEST_F(CombinePracticeTest, ATourStopBringsTheMergeItsPageNeedsAndTakesItAway) {
+  Play("enter veteran");
+  const auto merged = [] {
+    return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER);
+  };
+  const std::vector<std::pair<std::string, std::function<bool()>>> stops = {
+      {"ActCombineConsumePage", [] { return IsShown(Node("ph_list_1/btn_common_item")); }},
+      {"ActHeFuGroupBuyingPage",
+       [] { return TextOf(Node("rich_text_one")).find("Today ends in") != std::string::npos; }},
+  };
+  for (const auto& [name, shows_its_page] : stops) {
+    ASSERT_FALSE(merged()) << name;
+    const Tour::Stop* stop = Tour::Instance().Find(name);
+    ASSERT_NE(stop, nullptr) << name;
+    stop->open();
+    Wait(2);
+    EXPECT_TRUE(shows_its_page()) << name;
+    EXPECT_TRUE(merged()) << name;
+    stop->close();
+    EXPECT_TRUE(WaitFor([&] { return !merged(); }, 5))
+        << name << ": the stops after it find no merge";
+  }
 }
 
 // A tier whose list is longer than the row's places shows every item, the later ones further

@@ -395,7 +395,7 @@ TEST_F(GuildPopupsTest, TheMergeListShowsAnotherGuildsNoticeAsWritten) {
 
   // With both boxes empty a search lists every other guild again and asks nothing.
   Tap("GuildListHeBing/btn_find_guild");
-  EXPECT_FALSE(Shows(Lang("Guild", "FindWhat")));
+  EXPECT_FALSE(Shows(Lang("Guild", "NotFindGuild")));
   EXPECT_EQ(TextOf("GuildListHeBing/lbl_xianmeng_name"), "Jade");
 
   Sent().Clear();

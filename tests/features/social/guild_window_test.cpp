@@ -306,7 +306,7 @@ TEST_F(GuildWindowTest, AMemberLooksAtTheFirstGuildAfterASearch) {
   OpenAt(GuildViewIndex::XM);
   EXPECT_FALSE(IsShown("GuildView/ph_list_1/btn_guild_join"));
   Tap("GuildView/btn_find_guild");
-  EXPECT_TRUE(Shows(Lang("Guild", "FindWhat"))) << "empty boxes find what the list shows";
+  EXPECT_FALSE(Shows(Lang("Guild", "NotFindGuild"))) << "empty boxes list every guild, untold";
   Play("tap GuildView/edit_guildname_1\ntype Rav\ntap GuildView/btn_find_guild");
   Sent().Clear();
   Tap("GuildView/btn_loook");

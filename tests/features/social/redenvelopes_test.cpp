@@ -120,12 +120,12 @@ TEST_F(RedPacketTest, FivePacketsShowTipsAndAGrabShowsOnlyWhatTheServerPaid) {
   EXPECT_NE(line.find("<b>Vex{"), std::string::npos) << "the name shows as it is: " << line;
   EXPECT_NE(line.find(LangList("RedEnvelopes", "HongbaoType")[3]), std::string::npos);
   EXPECT_EQ(TextOf("RedenvelopesTipsView/label_gold"),
-            "12" + ItemCatalogue::GetItemConfig(COMMON_CONSTS::VIRTUAL_ITEM_GOLD)->name);
+            "12 " + ItemCatalogue::GetItemConfig(COMMON_CONSTS::VIRTUAL_ITEM_GOLD)->name);
   Play("key escape");
   Push(SCRedPaperFetchResult{.fetch_gold = 7, .type = RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL});
   Wait(0.5);
   EXPECT_EQ(TextOf("RedenvelopesTipsView/label_gold"),
-            "7" + ItemCatalogue::GetItemConfig(COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL)->name)
+            "7 " + ItemCatalogue::GetItemConfig(COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL)->name)
       << "the server's own packet pays bound gold";
   Play("key escape");
   Push(SCRedPaperFetchResult{.notify_reason = 1, .type = 99});

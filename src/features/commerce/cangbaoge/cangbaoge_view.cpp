@@ -8,9 +8,6 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
-#include "player/items/item_catalogue.h"
-#include "player/role/role_data.h"
-#include "ui/controls/alert.h"
 
 namespace corvanth {
 namespace {
@@ -117,19 +114,8 @@ void CangBaoGeView::DrawBuyButton(int seq) {
   Image(PurchaseNode("img_buy_bg", seq)).SetGray(taken);
 }
 
-// The pavilion's own rule sends a purchase on the tap itself, with no question. One stray tap
-// would then spend up to thousands of gold with no way back, so, as every other gold purchase
-// here, one the role can pay asks first; short of gold, the server's refusal says so.
-void CangBaoGeView::OnClickBuy(int seq) {
-  const int64_t price = data_.GetPriceGold(seq);
-  if (price <= 0 || !RoleData::GetIsEnoughUseGold(price)) {
-    return CangBaoGeCtrl::SendRewardReq(seq);
-  }
-  const std::vector<ItemDataWrapper> firsts = data_.GetDalyReward(seq);
-  const ItemDataWrapper* item = At(firsts, int64_t{seq} - 1);
-  const std::string name = item ? ItemCatalogue::GetItemColoredName(item->item_id) : std::string();
-  UntilClose() += Alert::Ask({.text = Lang("CangBaoGe", "BuyAsk", price, name),
-                              .on_ok = [seq] { CangBaoGeCtrl::SendRewardReq(seq); }});
-}
+// A tap sends the purchase as it stands: gold and state are the server's to check, and the cell
+// redraws from the record that answers it.
+void CangBaoGeView::OnClickBuy(int seq) { CangBaoGeCtrl::SendRewardReq(seq); }
 
 }  // namespace corvanth

@@ -340,6 +340,7 @@ void ServerActivityCtrl::UpdataViewAndRemind() {
   RemindOpeningWeek();
   view_->RefreshButtonRemind();
   Hud::Refresh();
+  OpenTourCombinePage();
 }
 
 // The reward records arrive by activity type; the page of whichever client activity reads that

@@ -133,6 +133,11 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   Token word_triggers_;  // The word collection's items, registered with the first role record.
   std::optional<int> combine_day_;  // The merged day of the role's last record.
   std::unique_ptr<ActCommonTreeListView> combine_names_;
+  // A tour stop's page of the celebration, opened a moment after the hall first lists it.
+  void OpenTourCombinePage();
+  std::optional<int> tour_combine_page_;
+  Token tour_page_delay_;
+  bool tour_merged_ = false;  // The stop asked for the merge, and undoes it at its close.
   // The winners', hunters' and title owners' pages, the rebates' and the exchange frenzy's.
   void RegisterHallRecords();
   // The closed test's model, window, pages, red dots and route.

@@ -106,6 +106,8 @@ void NoticeView::ShowModel(const NoticeRow& row) {
   model_.Show(row.image_id);
 }
 
+// The line sits on the floor of the screen's left edge, under the joystick: there it covers no
+// panel, however far a scene's follow panel reaches down.
 ContactGroupLine::ContactGroupLine() : LayoutPanel("notice_ui_cfg", "layout_contact_group") {
   RichTextUtil::ParseRichText(Rich("rich_contact_group"), GetAgentContectGroup(), {},
                               COLOR3B::YELLOW);

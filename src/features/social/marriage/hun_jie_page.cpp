@@ -118,10 +118,9 @@ void HunJiePage::ReleaseCallBack() {
 void HunJiePage::OnFlush(const FlushRequests&) {
   FlushRingCells();
   FlushBuyableSlot();
-  // The selected ring is drawn as a tap on it would draw it. The locked rings' notice is left to
-  // taps: raised by the redraw too, it would greet a single player still wearing rings at every
-  // ring, couple or title message.
-  if (rings_.WornCount() > 0 && IsMarried()) SelectRing(cur_ring_);
+  // The selected ring is drawn as a tap on it would draw it, so a single player still wearing
+  // rings hears at each redraw, as at each tap, that they are locked.
+  if (rings_.WornCount() > 0) ClickRingCallBack(cur_ring_);
   ChangeUpQuality();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/english_sizes.h"
 #include "player/items/item_catalogue.h"
 #include "protocol/common_struct.h"
 #include "ui/controls/alert.h"
@@ -134,9 +135,11 @@ void RedenvelopesTipsView::OnFlush(const FlushRequests&, int) {
       HtmlTool::GetHtml(EscapeMarkup(result.creater_name), COLOR3B::YELLOW, kNameFontSize);
   Rich("rich_content").Set(Lang(kModule, "Grab", name, kind ? *kind : std::string()));
   const bool bound = result.type == RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL;
-  Text("label_gold")
-      .Set(Format("%d", result.fetch_gold) + ItemName(bound ? COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL
-                                                            : COMMON_CONSTS::VIRTUAL_ITEM_GOLD));
+  // The plain rule runs the amount straight into the gold's name; in English words that reads as
+  // one word ("36Gold"), so a space stands between them.
+  const int gold_item =
+      bound ? COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL : COMMON_CONSTS::VIRTUAL_ITEM_GOLD;
+  Text("label_gold").Set(AmountWithUnit(result.fetch_gold, ItemName(gold_item)));
 }
 
 // ---- World boss ----

@@ -194,20 +194,26 @@ TEST_F(MarryRingsTest, OnceTheBabiesAreKnownTheRingsDotFollowsTheMaterialInTheBa
   }
 }
 
-TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsOnlyWhenTappingOne) {
+// A redraw handles the selected ring as a tap on it does, so a single player wearing rings hears of
+// the lock at each redraw; one who wears none hears of it only from a tap.
+TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsAtEachRedrawAndTap) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, 0);
   Wear({Ring(kBondRing, 3, 20)});
   OpenRings();
   const std::string locked = Lang("Marry", "LockRing");
-  EXPECT_FALSE(Shows(locked)) << "opening the tab is no tap";
-  Wear({Ring(kBondRing, 3, 30)});
-  EXPECT_FALSE(Shows(locked)) << "nor is a redraw for new ring records";
-  Tap(Path("ph_hunjie_cell_0"));
-  EXPECT_TRUE(Shows(locked));
+  EXPECT_TRUE(Shows(locked)) << "opening the tab redraws it";
   Wait(4);
   ASSERT_FALSE(Shows(locked));
+  Wear({Ring(kBondRing, 3, 30)});
+  EXPECT_TRUE(Shows(locked)) << "a redraw for new ring records";
+  Wait(4);
   Tap(Path("ph_hunjie_cell_2"));
   EXPECT_TRUE(Shows(locked)) << "an empty slot is locked too";
+  Wait(4);
+  Wear({});
+  ASSERT_FALSE(Shows(locked));
+  Tap(Path("ph_hunjie_cell_0"));
+  EXPECT_TRUE(Shows(locked)) << "with no ring worn, a tap";
 }
 
 // The marriage tab's own ring cells: a single player hears of the lock from a worn ring as from

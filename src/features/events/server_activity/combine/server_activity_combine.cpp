@@ -5,7 +5,9 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "base/timers.h"
 #include "features/events/server_activity/combine/act_combine_exchange_views.h"
 #include "features/events/server_activity/combine/act_hot_sell_view.h"
 #include "features/events/server_activity/hall/act_common_views.h"
@@ -22,6 +24,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "protocol/activity_type.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -30,6 +33,11 @@ namespace {
 constexpr int kCombineGroup = 1;  // Listed beside the opening week's buttons.
 
 // The pages that the celebration's buttons open, each a stop of the tour.
+// How long a tour stop gives the merge that it asks for to arrive and fill its page, and how
+// long, of that, the page waits after the hall first lists it.
+constexpr double kTourMergeSeconds = 1.5;
+constexpr double kTourSettleSeconds = 0.5;
+
 constexpr std::array<std::pair<std::string_view, int>, 9> kCombineTourPages = {{
     {"ActCombineConsumePage", ServerActClientId::CS_TYPE_CONSUME},
     {"ActCombineGuildBattlePage", ServerActClientId::CS_GUILD_BATTLE1},
@@ -119,11 +127,43 @@ void ServerActivityCtrl::RegisterCombine() {
     }
     combine_names_->Open();
   });
+  // The celebration's pages are listed only on a merged server. On one that is not merged yet, a
+  // stop asks for a merge a day old (a command that only a test server obeys: a live one refuses
+  // it and the stop shows nothing), opens its page once the hall lists it, and at its close
+  // undoes the merge, so that the stops after it find the server as it was.
   for (const auto& [stop, act_id] : kCombineTourPages) {
     scope_ += Tour::Add(
-        std::string(stop), [this, id = act_id] { OpenOpenserverAt(id); }, 0,
-        [this] { view_->Close(); });
+        std::string(stop),
+        [this, id = act_id] {
+          if (ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER)) {
+            return OpenOpenserverAt(id);
+          }
+          tour_combine_page_ = id;
+          tour_merged_ = true;
+          SysMsgCtrl::SendGmCommand("mergeday", "1");
+        },
+        kTourMergeSeconds,
+        [this] {
+          tour_combine_page_.reset();
+          tour_page_delay_.Reset();
+          view_->Close();
+          if (std::exchange(tour_merged_, false)) SysMsgCtrl::SendGmCommand("mergeday", "0");
+        });
   }
+}
+
+// The merge's records come one after another, and each may list more buttons ahead of the page's
+// own: the page opens once they have had a moment to land, so that its button is found where the
+// hall finally lists it.
+void ServerActivityCtrl::OpenTourCombinePage() {
+  if (!tour_combine_page_ || tour_page_delay_.Active()) return;
+  const std::vector<ClientActivityRow> rows = data_->GetShowOpenActList();
+  if (std::ranges::find(rows, *tour_combine_page_, &ClientActivityRow::id) == rows.end()) return;
+  tour_page_delay_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        if (tour_combine_page_) OpenOpenserverAt(*std::exchange(tour_combine_page_, std::nullopt));
+      },
+      kTourSettleSeconds);
 }
 
 // Which buttons the hall lists follows the states, and the day that the role's record names.

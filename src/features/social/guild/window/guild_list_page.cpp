@@ -117,12 +117,6 @@ void GuildListPage::OnFindGuildHandler() {
   if (CharacterCount(Edit("edit_mengzhuname_1").GetText()) > MAX_LEN) {
     return SysMsgCtrl::ErrorRemind(Lang(kModule, "MZNameMaxLen"));
   }
-  // The search itself only rebuilds the list. With both boxes empty that rebuild shows what the
-  // list already shows, so the tap would seem dead: a tip says what to type, and the list is
-  // rebuilt all the same.
-  if (Edit("edit_guildname_1").GetText().empty() && Edit("edit_mengzhuname_1").GetText().empty()) {
-    SysMsgCtrl::ErrorRemind(Lang(kModule, "FindWhat"));
-  }
   FlushGuildListDatasource();
 }
 
