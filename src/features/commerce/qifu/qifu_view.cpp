@@ -10,6 +10,7 @@
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/english_sizes.h"
 #include "framework/util/time_util.h"
 #include "player/vip/vip_data.h"
 #include "ui/controls/alert.h"
@@ -36,9 +37,9 @@ std::string CellPath(int index, std::string_view node) {
   return Format("%s_%d", std::string(node), index);
 }
 
-// An amount and its unit: the words are English, so a space stands between them.
+// An amount and its unit's word: the words are English, so a space stands between them.
 std::string Amount(int64_t amount, std::string_view unit) {
-  return Format("%d %s", amount, Lang("Common", unit));
+  return AmountWithUnit(amount, Lang("Common", unit));
 }
 
 int Allowed(int index) {
