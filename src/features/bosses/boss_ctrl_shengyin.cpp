@@ -133,12 +133,12 @@ void BossCtrl::RegisterShengYinProtocols() {
   });
   RegisterProtocol<CSCrossShengYinFbReq>();
   RegisterProtocol<SCCrossShengYinFbTime>([this](const SCCrossShengYinFbTime& message) {
-    data_.SetSYFbTime(message);
+    data_.OnSyFBTimeFush(message);
     shengyin_->FlushPageInfo();
     if (InShengYinGround()) FlushShenYuView();
   });
   RegisterProtocol<SCCrossShengYinFbRoleInfo>([this](const SCCrossShengYinFbRoleInfo& message) {
-    data_.SetSHenYinJinLi(message.jingli);
+    data_.GetShenYinMapInfo(message);
     if (InShengYinGround()) FlushShenYuView();
   });
   // The totem column waits for the next energy or time word, or a tap on its tab. Whoever holds

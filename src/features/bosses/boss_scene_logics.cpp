@@ -282,8 +282,7 @@ bool KfBossSceneLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
   SceneObj* before = MainuiData::GetTargetObj();
   if (!before || before->GetType() == SceneObjType::GatherObj) TargetCrystalLeftToGather();
 
-  const std::optional<std::pair<int, int>> tire =
-      Model().GetCrossBossTire(Model().GetCrossOtherCfg().daily_boss_num);
+  const std::optional<std::pair<int, int>> tire = Model().GetCrossBossTire();
   const bool tired = tire && tire->second <= tire->first;
   const bool dropped = DropTiredBossTarget(before, tired);
   SceneObj* target = MainuiData::GetTargetObj();
