@@ -22,14 +22,15 @@ struct CSCrossShengYinFbReq {
 struct SCCrossShengYinFbTime {
   static constexpr MessageType kType = MessageBlock::kBoss + 100;
   int status = 0;
-  int64_t next_time = 0;  // Server seconds; 0 for none.
-  FIELDS(status, next_time)
+  int64_t next_timestamp = 0;  // Server seconds; 0 for none.
+  FIELDS(status, next_timestamp)
 };
 
 struct SCCrossShengYinFbRoleInfo {
   static constexpr MessageType kType = MessageBlock::kBoss + 101;
-  int jingli = 0;  // The role's energy left in the ground.
-  FIELDS(jingli)
+  int jingli = 0;    // The role's energy left in the ground.
+  int totem_id = 0;  // The scene object of the totem the role holds; 0 for none.
+  FIELDS(jingli, totem_id)
 };
 
 struct ShengYinTotem {

@@ -59,7 +59,8 @@ class KfShenYunSceneLogic : public CrossServerSceneLogic {
     ctrl.EnterMoveSYBoss();
   }
   // Leaving is a dungeon's leave. A role that leaves with its energy spent was put out, and is
-  // told so.
+  // told so. The plain rule reads energy not yet told as 0 here too, and would tell a role that
+  // left before the ground's first word that it had been put out; only a told 0 counts.
   void Out(SceneType old_type, SceneType new_type) override {
     CrossServerSceneLogic::Out(old_type, new_type);
     CommonFbLogic::LeaveDungeon(new_type);
@@ -133,12 +134,12 @@ void BossCtrl::RegisterShengYinProtocols() {
   });
   RegisterProtocol<CSCrossShengYinFbReq>();
   RegisterProtocol<SCCrossShengYinFbTime>([this](const SCCrossShengYinFbTime& message) {
-    data_.SetSYFbTime(message);
+    data_.OnSyFBTimeFush(message);
     shengyin_->FlushPageInfo();
     if (InShengYinGround()) FlushShenYuView();
   });
   RegisterProtocol<SCCrossShengYinFbRoleInfo>([this](const SCCrossShengYinFbRoleInfo& message) {
-    data_.SetSHenYinJinLi(message.jingli);
+    data_.GetShenYinMapInfo(message);
     if (InShengYinGround()) FlushShenYuView();
   });
   // The totem column waits for the next energy or time word, or a tap on its tab. Whoever holds

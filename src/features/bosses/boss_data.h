@@ -242,7 +242,7 @@ class BossData : public Singleton<BossData> {
   void SetCrossBossConcern(int layer, int boss_id, bool following, int tab);
   void SetCrossBossPalyerInfo(const SCCrossBossPlayerInfo& message);
   // (kills left today, the daily number); nothing before the first player information.
-  std::optional<std::pair<int, int>> GetCrossBossTire(int daily_boss_num) const;
+  std::optional<std::pair<int, int>> GetCrossBossTire() const;
   // (treasure gathers left, ordinary gathers left); nothing before the first player information.
   std::optional<std::pair<int, int>> GetTreasureGatherTimes() const;
   // 1 while the boss of that index on that layer is followed.
@@ -367,13 +367,16 @@ class BossData : public Singleton<BossData> {
   // and nothing when no row has that entry.
   const ShengYinTicketRow* GetTicketNeed() const;
   int GetShenYunTicketID() const;
-  void SetSYFbTime(const SCCrossShengYinFbTime& message) { sy_time_ = message; }
-  int64_t GetSYFulshTime() const { return sy_time_.next_time; }
+  void OnSyFBTimeFush(const SCCrossShengYinFbTime& message) { sy_time_ = message; }
+  int64_t GetSYFulshTime() const { return sy_time_.next_timestamp; }
   int GetSYTiemStatus() const { return sy_time_.status; }
-  void SetSHenYinJinLi(int jingli) { sy_jingli_ = jingli; }
-  int GetSHenYinJinLi() const { return sy_jingli_.value_or(0); }
+  // Keeps the role's energy and the totem it holds.
+  void GetShenYinMapInfo(const SCCrossShengYinFbRoleInfo& message) { sy_role_ = message; }
+  int GetSHenYinJinLi() const { return sy_role_ ? sy_role_->jingli : 0; }
   // Nothing until the ground has said.
-  std::optional<int> GetSHenYinJinLiIfTold() const { return sy_jingli_; }
+  std::optional<int> GetSHenYinJinLiIfTold() const {
+    return sy_role_ ? std::optional(sy_role_->jingli) : std::nullopt;
+  }
   void SetTutengList(std::vector<ShengYinTotem> totems) { sy_totems_ = std::move(totems); }
   // Keeps the totems the message holds, never more than it claims.
   void ShenYunTuTengObj(const SCCrossShengYinFbTotemInfo& message);
@@ -559,7 +562,7 @@ class BossData : public Singleton<BossData> {
   Table<CrossBossTable> cross_table_;
   Table<CrossShengYinTable> shengyin_table_;
   std::optional<int> sy_day_count_;
-  std::optional<int> sy_jingli_;
+  std::optional<SCCrossShengYinFbRoleInfo> sy_role_;
   SCCrossShengYinFbTime sy_time_;
   std::vector<ShengYinTotem> sy_totems_;
 

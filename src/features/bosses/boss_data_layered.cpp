@@ -29,9 +29,9 @@ void BossData::SetCrossBossPalyerInfo(const SCCrossBossPlayerInfo& message) {
   std::copy_n(message.concern_flag.begin(), words, cross_concern_.begin());
 }
 
-std::optional<std::pair<int, int>> BossData::GetCrossBossTire(int daily_boss_num) const {
+std::optional<std::pair<int, int>> BossData::GetCrossBossTire() const {
   if (!cross_player_) return std::nullopt;
-  return std::pair(cross_player_->left_can_kill_boss_num, daily_boss_num);
+  return std::pair(cross_player_->left_can_kill_boss_num, GetCrossOtherCfg().daily_boss_num);
 }
 
 std::optional<std::pair<int, int>> BossData::GetTreasureGatherTimes() const {

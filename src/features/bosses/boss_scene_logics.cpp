@@ -218,7 +218,9 @@ bool SgBossSceneLogic::KindStep(double now, double elapsed) {
 void ShengyuBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   BossData& model = Model();
-  // Entered without the lobby's choice: the layer is the one of this ground.
+  // The plain rule asks for the layer the lobby chose. A role that came in another way (a
+  // teleport, a return after a relog) has none chosen, and the request would name no layer, so
+  // the ground's own layer stands in for the choice.
   if (!model.GetShengyuBossBossLayer()) {
     if (const SacredBossLayerRow* row =
             model.GetSacredBossLayerOfScene(Scene::Instance().GetSceneId())) {
@@ -286,8 +288,7 @@ bool KfBossSceneLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
   SceneObj* before = MainuiData::GetTargetObj();
   if (!before || before->GetType() == SceneObjType::GatherObj) TargetCrystalLeftToGather();
 
-  const std::optional<std::pair<int, int>> tire =
-      Model().GetCrossBossTire(Model().GetCrossOtherCfg().daily_boss_num);
+  const std::optional<std::pair<int, int>> tire = Model().GetCrossBossTire();
   const bool tired = tire && tire->second <= tire->first;
   const bool dropped = DropTiredBossTarget(before, tired);
   SceneObj* target = MainuiData::GetTargetObj();

@@ -193,11 +193,11 @@ TEST_F(ShengYinTest, WithEntriesLeftTheTicketDialogOpensAndItsOkAsksForTheHop) {
 
 TEST_F(ShengYinTest, ThePastOrAbsentTotemTimeReadsZeroAndAFutureOneCountsDown) {
   ASSERT_NE(OpenPage(), nullptr);
-  Push(SCCrossShengYinFbTime{.status = 0, .next_time = 0});
+  Push(SCCrossShengYinFbTime{.status = 0, .next_timestamp = 0});
   EXPECT_EQ(FindNode("BossView/lbl_sgenter_time")->ShownText(), "0");
   EXPECT_TRUE(Shows(Lang("Boss", "TeTengXiaoShi")));
   const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
-  Push(SCCrossShengYinFbTime{.status = 1, .next_time = now + 61});
+  Push(SCCrossShengYinFbTime{.status = 1, .next_timestamp = now + 61});
   EXPECT_TRUE(Shows(Lang("Boss", "TuTengShuaXin")));
   EXPECT_NE(FindNode("BossView/lbl_sgenter_time")->ShownText(), "0");
   EXPECT_TRUE(CountDownManager::HasCountDown(ShengYinBoss::kCountDownKey));
@@ -288,7 +288,7 @@ TEST_F(ShengYinPanelTest, AFlushBeforeTheBuildDoesNothingAndEnergyShowsAsTold) {
   EXPECT_FALSE(Panel().IsBuilt());
   Ctrl().OpenSyFbTask();
   ASSERT_TRUE(Panel().IsBuilt());
-  Model().SetSHenYinJinLi(150);
+  Model().GetShenYinMapInfo({.jingli = 150});
   Ctrl().FlushShenYuView();
   EXPECT_EQ(Panel().Content()->Text("lbl_jingli").Text(), "150");
 }

@@ -243,7 +243,7 @@ TEST(BossSorterTest, EachSorterOrdersByItsKeysAndDirections) {
 
 TEST_F(BossModelTest, CrossServerFollowWordsAreReadOnlyAsFarAsTheyCame) {
   EXPECT_EQ(Model().GetCrossBossIsConcern(1, 1), 0);
-  EXPECT_FALSE(Model().GetCrossBossTire(3));
+  EXPECT_FALSE(Model().GetCrossBossTire());
   // Two words where five layers are known: the rest read as none followed.
   Push(SCCrossBossPlayerInfo{.left_can_kill_boss_num = 2, .concern_flag = {0b100, 0b1}});
   EXPECT_EQ(Model().GetCrossBossIsConcern(1, 3), 1);
@@ -252,7 +252,9 @@ TEST_F(BossModelTest, CrossServerFollowWordsAreReadOnlyAsFarAsTheyCame) {
   EXPECT_EQ(Model().GetCrossBossIsConcern(5, 1), 0);
   EXPECT_EQ(Model().GetCrossBossIsConcern(6, 1), 0);
   EXPECT_EQ(Model().GetCrossBossIsConcern(1, 33), 0);
-  EXPECT_EQ(Model().GetCrossBossTire(3), std::make_pair(2, 3));
+  // The day's number is the grounds' own.
+  EXPECT_EQ(Model().GetCrossBossTire(),
+            std::make_pair(2, Model().GetCrossOtherCfg().daily_boss_num));
   Model().SetCrossBossConcernBit(2, 1, false);
   Model().SetCrossBossConcernBit(2, 4, true);
   EXPECT_EQ(Model().GetCrossBossIsConcern(2, 1), 0);

@@ -195,8 +195,8 @@ TEST_F(DailyPetEquipPageTest, WithoutEntriesAnEntryItemIsOfferedWhateverTheVipRu
   EXPECT_EQ(Sent().Last<CSWeaponFbOperate>()->operate, WEAPONFB_ADD_TIMES);
 }
 
-// The box starts unticked, so a purchase asks each time until the player ticks it.
-TEST_F(DailyPetEquipPageTest, TheEntryDialogAsksUntilItsBoxIsTicked) {
+// The box starts ticked: unticked, a purchase asks again; confirmed ticked, the next ones do not.
+TEST_F(DailyPetEquipPageTest, TheEntryDialogStopsAskingOnceConfirmedWithItsBoxTicked) {
   Deal({{0, {.item_id = kEntryItem, .num = 5}}});
   Records({.remain_day_times = 0, .level_list = {Chapter(0, 2, 0)}});
   Open();
@@ -208,10 +208,12 @@ TEST_F(DailyPetEquipPageTest, TheEntryDialogAsksUntilItsBoxIsTicked) {
     return count;
   };
   Tap("DailyView/btn_peteq_add");
+  ASSERT_TRUE(IsShown("Alert/btn_ok"));
+  Tap("Alert/check_dont_ask");
   Tap("Alert/btn_ok");
   EXPECT_EQ(added(), 1);
   Tap("DailyView/btn_peteq_add");
-  ASSERT_TRUE(IsShown("Alert/btn_ok"));
+  ASSERT_TRUE(IsShown("Alert/btn_ok")) << "an unticked box asks again";
   Tap("Alert/check_dont_ask");
   Tap("Alert/btn_ok");
   EXPECT_EQ(added(), 2);

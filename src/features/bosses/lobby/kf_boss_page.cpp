@@ -334,7 +334,7 @@ void KfBossPage::KfBossSmallElement(const BossListRow& entry) {
               COLOR3B::DEEP_BROWN);
     return;
   }
-  const auto tire = data_.GetCrossBossTire(data_.GetCrossOtherCfg().daily_boss_num);
+  const auto tire = data_.GetCrossBossTire();
   const int killed = tire ? tire->first : 0;
   const int daily = data_.GetCrossOtherCfg().daily_boss_num;
   today.Set(LangAt("Boss", "KfTireValue", "2", killed, daily),

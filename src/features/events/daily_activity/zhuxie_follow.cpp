@@ -236,6 +236,17 @@ void ZhuXieFollowPanel::SetBossListVisible(bool visible) {
   if (visible) boss_->SetVisible(true);
 }
 
+bool ZhuXieFollowPanel::GetBossVisible() const {
+  const ZhuXieFollowBoss* boss = boss_.Get();
+  return boss != nullptr && boss->IsVisible();
+}
+
+void ZhuXieFollowPanel::UpdateOneTaskItem(int task_id) {
+  for (ZhuXieFollowTask* row : list_->GetItems()) {
+    if (row->HasData() && row->GetData().task_id == task_id) row->Flush();
+  }
+}
+
 // Finished and unclaimed first, then unfinished, then claimed; each in table order. A task that the
 // server has not mentioned counts as finished: it needs 0 of 0.
 std::vector<ZhuXieTaskRow> ZhuXieFollowPanel::SortTask() const {
@@ -296,6 +307,17 @@ void ZhuXieFollow::Init() {
 void ZhuXieFollow::DestroyTaskView() {
   slide_.Release();
   panel_ = {};
+}
+
+bool ZhuXieFollow::GetBossVisible() const {
+  const ZhuXieFollowPanel* panel = panel_.Get();
+  return IsBuilt() && panel != nullptr && panel->GetBossVisible();
+}
+
+void ZhuXieFollow::UpdateOneTaskItem(int task_id) {
+  if (ZhuXieFollowPanel* panel = panel_.Get(); IsBuilt() && panel != nullptr) {
+    panel->UpdateOneTaskItem(task_id);
+  }
 }
 
 void ZhuXieFollow::FlushZhuXieFollowView() {

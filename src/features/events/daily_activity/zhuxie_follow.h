@@ -76,6 +76,10 @@ class ZhuXieFollow {
   void OnClickRight() { slide_.SlideIn(); }
   void SetVisible(bool visible) { slide_.SetVisible(visible); }
   bool GetVisible() const { return slide_.GetVisible(); }
+  // Whether the boss tab's block is shown; false while the panel is not built.
+  bool GetBossVisible() const;
+  // Redraws the row of that task, when the list holds it.
+  void UpdateOneTaskItem(int task_id);
 
  private:
   FollowSlide slide_;
@@ -93,6 +97,8 @@ class ZhuXieFollowPanel : public LayoutPanel {
   void OnClickTask();
   void OnClickBoss();
   void SetBossListVisible(bool visible);
+  bool GetBossVisible() const;
+  void UpdateOneTaskItem(int task_id);
 
  private:
   std::vector<ZhuXieTaskRow> SortTask() const;

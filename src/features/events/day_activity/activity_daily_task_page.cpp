@@ -51,6 +51,9 @@ void ActivityDailyTaskPage::LoadCallBack() {
   OnClick("layout_task_double_set", [this] { OnTaskDoubleSetting(); });
 }
 
+// The plain rule draws nothing of this page while the role's level has no reward band: the cells
+// would keep the rewards of the level last drawn and the counts, stars and buttons those of an
+// older record. Here the reward cells empty and the rest still follows the chain's record.
 void ActivityDailyTaskPage::OnFlush(const FlushRequests&) {
   FlushAllReward();
   const SCTuMoTaskInfo& task = chains_.GetTaskTuMoData();
@@ -102,8 +105,7 @@ void ActivityDailyTaskPage::FlushAllReward() {
 
 void ActivityDailyTaskPage::FlushOneReward(int star_level) {
   const DailyTaskRewardRow* band = chains_.GetTuMoReward();
-  // A level that no band covers earns nothing known: the cells empty rather than keep the
-  // reward of the level the page last drew, and the rest of the page still follows the record.
+  // A level that no band covers earns nothing known (see OnFlush).
   if (!band) {
     for (const Handle<BaseCell>& cell : one_cells_) cell->ClearData();
     return;

@@ -157,7 +157,19 @@ class BossShengYin : public Feature {
 
   SCCrossShengYinFbTime TimeMessage() const {
     const TotemPhase phase = Phase();
-    return {.status = phase.status, .next_time = phase.next_time - clock_shift_};
+    return {.status = phase.status, .next_timestamp = phase.next_time - clock_shift_};
+  }
+
+  // The role's energy and the totem it holds, if any.
+  SCCrossShengYinFbRoleInfo RoleInfo(Player& player) const {
+    SCCrossShengYinFbRoleInfo info{.jingli = energy_.contains(&player) ? energy_.at(&player) : 0};
+    const auto found = totems_.find(PlaceKey(World::PlaceOf(player)));
+    if (found == totems_.end()) return info;
+    const int obj_id = World::ObjectOf(player).obj_id;
+    for (const StandingTotem& totem : found->second) {
+      if (totem.owner_id == obj_id) info.totem_id = totem.obj_id;
+    }
+    return info;
   }
 
   static std::pair<int, int> PlaceKey(const Place& place) { return {place.SceneId(), place.Key()}; }
@@ -215,6 +227,7 @@ class BossShengYin : public Feature {
     for (Player* other : server_.Players()) {
       if (&World::PlaceOf(*other) == &place) other->Send(TotemsOf(place));
     }
+    player.Send(RoleInfo(player));
   }
 
   // One of each boss stands, at its listed spawn row.
@@ -234,7 +247,7 @@ class BossShengYin : public Feature {
       return;
     }
     energy_[&player] = Other().init_jingli;
-    player.Send(SCCrossShengYinFbRoleInfo{.jingli = energy_[&player]});
+    player.Send(RoleInfo(player));
     player.Send(TimeMessage());
     player.Send(TotemsOf(World::PlaceOf(player)));
   }
@@ -251,7 +264,7 @@ class BossShengYin : public Feature {
     if (found == energy_.end()) return;
     if (!IsGroundBoss(World::PlaceOf(player).SceneId(), kill.monster_id)) return;
     found->second = std::max(0, found->second - Other().kill_jingli);
-    player.Send(SCCrossShengYinFbRoleInfo{.jingli = found->second});
+    player.Send(RoleInfo(player));
   }
 
   void SlayOne(Player& player) {
@@ -296,7 +309,7 @@ class BossShengYin : public Feature {
     const int tickets = TicketsOfNextEntry(entries);
     if (tickets > 0 && !Use<Bag>().Take(player, Other().ticketid, tickets)) return;
     found->second += Other().init_jingli / kPurchaseShare;
-    player.Send(SCCrossShengYinFbRoleInfo{.jingli = found->second});
+    player.Send(RoleInfo(player));
   }
 
   std::map<Player*, int> energy_;  // Only for those standing in a ground.

@@ -375,11 +375,10 @@ void DailyPetEquipPage::AddPeteqFb() {
     return;
   }
   if (!peteqfb_gold_buy_pop_alert_) {
-    // The plain rule ticks the do-not-ask box from the start, so a single confirmation would spend
-    // gold on every later purchase without a question. The box starts unticked here: only the
-    // player chooses to silence the next one.
+    // The do-not-ask box starts ticked: once confirmed with it ticked, later purchases of this
+    // page's life go through without asking, until the page is released.
     peteqfb_gold_buy_pop_alert_ =
-        std::make_unique<Alert>(AlertOptions{.has_check_box = true, .is_checked = false});
+        std::make_unique<Alert>(AlertOptions{.has_check_box = true, .is_checked = true});
     peteqfb_gold_buy_pop_alert_->SetOkFunc([] { DailyCtrl::SendWeaponFbAddCount(); });
   }
   peteqfb_gold_buy_pop_alert_->SetLableString(
