@@ -350,6 +350,29 @@ TEST_F(TaskChainsTest, TheDailyChainComesFirstAndThePlayerStopsThemAll) {
   EXPECT_THAT(StepsWithin(4), IsEmpty()) << "choosing a player ends the ring chain";
 }
 
+// A counter-attack or automatic battle may choose the player who is already the target: only a
+// new choice of a player ends the ring chain, and a monster never does.
+TEST_F(TaskChainsTest, OnlyANewlyChosenPlayerEndsTheRingChain) {
+  Begin(100, kMeadow);
+  NoteSteps();
+  Push(PlayerAt(9, kMeadow));
+  Push(PlayerAt(10, kMeadow));
+  Push(MonsterAt(7, {kMeadow.x + 2, kMeadow.y}, kBoar));
+  Scene& scene = GetScene();
+  HudLink::SetTargetObj(scene.GetObjectByObjId(9));
+  TaskChains& chains = Guide().Chains();
+  chains.SetIsOpenAutoPaohuanTask(true);
+  Progress(6, 0);
+  HudLink::SetTargetObj(scene.GetObjectByObjId(9));
+  EXPECT_THAT(StepsWithin(1), ElementsAre(6)) << "the same player chosen again";
+  HudLink::SetTargetObj(scene.GetObjectByObjId(7));
+  EXPECT_THAT(StepsWithin(2.5), ElementsAre(6)) << "a monster; the chain looks every 2 s";
+
+  HudLink::SetTargetObj(scene.GetObjectByObjId(10));
+  Progress(6, 0);
+  EXPECT_THAT(StepsWithin(4), IsEmpty()) << "another player";
+}
+
 // Each time the guild chain sets out, its next look comes one gap later than the others' would.
 TEST_F(TaskChainsTest, TheGuildChainWaitsTwiceItsGapAfterSettingOut) {
   Begin(100);

@@ -400,7 +400,6 @@ TEST_F(ProfileTest, TheGuardianAndEachLinesSlotsShowTheBrowsedRecord) {
   const auto* units = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_jie2"));
   ASSERT_TRUE(units);
   EXPECT_EQ(units->PicturePath(), Format("res/xui/common/num_gold_%d.png", *mount->grade_num % 10));
-  EXPECT_EQ(TextOf("BrowseView/lbl_line_level"), Format("%d stars", mount->star_num.value_or(0)));
   // The power's digits stand on the power plate, a picture with its caption.
   const auto* plate = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_zhandoulibg"));
   ASSERT_TRUE(plate);

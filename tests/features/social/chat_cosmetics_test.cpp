@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -260,6 +262,26 @@ TEST_F(ChatCosmeticsTest, OnlyTheTipsFirstThreeLinesPointToTheirNextValues) {
   for (int row = 1; row <= 4; ++row) EXPECT_FALSE(IsShown(Format("img_arrow_%d", row))) << row;
 }
 
+// At a cosmetic's first level nothing is above 0: the tip holds its title alone, with no line and
+// no arrow, though the next level has attributes.
+TEST_F(ChatCosmeticsTest, ATipWithNoAttributeShowsOnlyItsTitle) {
+  const CosmeticLevel next{.attr = {.max_hp = 300, .gong_ji = 20}};
+  ChatAttrTip::Instance().OpenFor("Bonus", CosmeticLevel{}, next);
+  Step(2);
+  const Node* tip = FindNode("ChatAttrTip/layout_attr_tip");
+  ASSERT_NE(tip, nullptr);
+  std::vector<std::string> words;
+  const std::function<void(const Node&)> gather = [&](const Node& node) {
+    if (!node.IsVisible()) return;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (label && !label->Text().empty()) words.push_back(label->Text());
+    for (const auto& child : node.Children()) gather(*child);
+  };
+  gather(*tip);
+  EXPECT_THAT(words, testing::ElementsAre("Bonus"));
+  for (int row = 1; row <= 3; ++row) EXPECT_FALSE(IsShown(Format("img_arrow_%d", row))) << row;
+}
+
 TEST_F(ChatCosmeticsTest, TheTipGrowsByALineForEachAttribute) {
   const auto tip_height = [this](const CosmeticLevel& level) {
     ChatAttrTip::Instance().OpenFor("Bonus", level);
@@ -297,10 +319,13 @@ TEST_F(ChatCosmeticsTest, AFrameIsActivatedFromTheBagAndThenUsed) {
 
   Hold(kRobe, 1);
   Push(SCPersonalizeWindowBubbleRimInfo{});
+  // The bag's count is the frame's items given and needed, and nothing more.
+  EXPECT_EQ(TextOf("ChatActiveBagView/lbl_progress"), "0/1");
   Tap("btn_activate");
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_ITEM, 1, kRobe));
 
   Push(SCPersonalizeWindowBubbleRimInfo{.rim_active_flag = 0b10, .consume_list = {{1, 1}}});
+  EXPECT_EQ(TextOf("ChatActiveBagView/lbl_progress"), "1/1");
   Play("key back\ntap btn_use");
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_USE_BUBBLE_RIM, 1, 0));
 }

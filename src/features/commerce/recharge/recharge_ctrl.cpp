@@ -62,7 +62,8 @@ RechargeCtrl::RechargeCtrl()
         if (!RechargeData::IsOpenRecharge()) {
           return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
         }
-        // Without a tab the window opens on its top-up tab, whichever it showed last.
+        // A tab above 0 opens that tab; without one, or at 0 or below, the top-up tab, never
+        // the one the window showed last.
         Open(tab && *tab > 0 ? static_cast<recharge::RechargeTab>(*tab)
                              : recharge::RechargeTab::CZ);
       });

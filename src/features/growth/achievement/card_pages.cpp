@@ -222,8 +222,6 @@ void CardMainPage::OnFlush(const FlushRequests&) {
   if (capacity_ && data_.select_seq) {
     capacity_->SetNumber(data_.GetTotalCapability(*data_.select_seq));
   }
-  Text("lbl_active_num")
-      .Set(Format("%d/%d", data_.GettHeShenLuoShuActiveNum(), CardCollectionState::kSlots));
 }
 
 // ---- The upgrade tab ----

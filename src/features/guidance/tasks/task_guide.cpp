@@ -72,12 +72,8 @@ TaskGuide::TaskGuide() {
       GlobalEventSystem::Bind(SceneEventType::CLEAR_ALL_OPERATE, [this] { OnClearAllOperate(); });
   scope_ +=
       GlobalEventSystem::Bind(LayerEventType::TOUCH_BEGAN, [this] { SetXinShouTasking(false); });
-  scope_ += GlobalEventSystem::Bind(ObjectEventType::TARGET_CHANGE, [this](SceneObj* target) {
-    const SceneObjType type = target ? target->GetType() : SceneObjType::Unknown;
-    if (type == SceneObjType::Role || type == SceneObjType::Robert) {
-      chains_.SetIsOpenAutoPaohuanTask(false);
-    }
-  });
+  scope_ += GlobalEventSystem::Bind(ObjectEventType::TARGET_CHANGE,
+                                    [this](SceneObj* target) { OnTargetChange(target); });
 
   LogicSeams& logic = LogicSeams::Instance();
   scope_ += logic.task_gather_reached.Connect(
@@ -87,6 +83,16 @@ TaskGuide::TaskGuide() {
     ClearTaskCache();
     chains_.OnSceneTypeChange();
   });
+}
+
+// Choosing another player or a fake player as the target ends the ring chain, whoever chose it:
+// a tap, a counter-attack or automatic battle. The same target chosen again changes nothing.
+void TaskGuide::OnTargetChange(SceneObj* target) {
+  if (std::exchange(target_, target).Get() == target || !target) return;
+  const SceneObjType type = target->GetType();
+  if (type == SceneObjType::Role || type == SceneObjType::Robert) {
+    chains_.SetIsOpenAutoPaohuanTask(false);
+  }
 }
 
 void TaskGuide::OnClearAllOperate() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/handle.h"
 #include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
@@ -116,6 +117,7 @@ class TaskGuide : public Singleton<TaskGuide> {
   void ClearAutoCommitTaskCache() { auto_commit_task_cache_ = {}; }
   void ResetFreeTime() { prve_free_time_.reset(); }
   void OnClearAllOperate();
+  void OnTargetChange(SceneObj* target);
 
   bool is_can_guide_ = true;
   bool is_open_gm_auto_ = false;
@@ -131,6 +133,7 @@ class TaskGuide : public Singleton<TaskGuide> {
   int prve_dialog_npc_id_ = 0;
   double walk_away_check_time_ = 0;
   Token ring_restart_;
+  Handle<SceneObj> target_;  // The last target chosen, to tell a new choice from a repeat.
   Scope scope_;
 };
 

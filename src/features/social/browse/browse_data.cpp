@@ -263,7 +263,6 @@ std::optional<BrowseLine> BrowseData::MountLine(int line_type,
   const Attribute current = attributes_at(record.star_level).value_or(Attribute{});
   if (const MountLineStarRow* row = at(record.star_level)) {
     line.grade_num = row->grade_num;
-    line.star_num = row->star_num;
     line.grade_name = line_type == BrowseLineType::LingChong ? row->image_name : row->mount_name;
   }
   if (const std::optional<Attribute> next = attributes_at(record.star_level + 1)) {

@@ -93,10 +93,9 @@ struct ShuxingdanTable {
 struct BrowseLine {
   int level = 0;                 // The star level of a mount line, else the level.
   std::optional<int> grade_num;  // Mount lines only.
-  std::optional<int> star_num;
-  std::string grade_name;  // Mount lines only.
-  Attribute total;         // With the pills, each field floored.
-  Attribute next;          // What the next level adds; zero at the top.
+  std::string grade_name;        // Mount lines only.
+  Attribute total;               // With the pills, each field floored.
+  Attribute next;                // What the next level adds; zero at the top.
   int64_t capability = 0;
   std::vector<BrowsePills> pills;
   std::optional<BrowseLook> look;  // Nothing without an image row.

@@ -294,11 +294,8 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
   // of the line of the player browsed before: the name is always this line's.
   const std::string line_name = LangAt(kModule, "LineName", *type);
   Text("lbl_mount_name").Set(line->grade_name.empty() ? line_name : line->grade_name);
-  // A mount line's grade stands in digit pictures beside its stars; the others count levels.
+  // A mount line's grade stands in digit pictures; the other lines have no grade.
   Show("layout_line_grade", line->grade_num.has_value());
-  Text("lbl_line_level")
-      .Set(line->grade_num ? Lang(kModule, "Stars", line->star_num.value_or(0))
-                           : Lang(kModule, "LineLevel", line->level));
   power_->SetNumber(line->capability);
   const bool mount_line = IsMountLine(*type);
   Show(kMountAttrs, mount_line);

@@ -75,9 +75,6 @@ void ChatAttrTip::OnFlush(const FlushRequests&, int) {
     return line.value == 0 || Contains(kUnlistedKeys, line.key);
   });
   Text("lbl_title").Set(title_, COLOR3B::YELLOW);
-  // The plain tip shows only its title when no attribute is above 0, as at a cosmetic's first
-  // level: an empty card that reads as broken. One dim line says that raising it brings them.
-  Show("lbl_nothing", lines.empty());
   if (lines.size() > kMostLines) {
     WarningLog("The cosmetic tip shows %d of %d lines", kMostLines, lines.size());
   }

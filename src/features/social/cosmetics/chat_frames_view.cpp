@@ -152,9 +152,7 @@ void ChatActiveBagView::LoadCallBack(int, int) {
 void ChatActiveBagView::OnFlush(const FlushRequests&, int) {
   grid_->SetDataList(Frames().GetFashionItem());
   grid_->SelectIndex(0);
-  // The plain label is the count alone; the bag opens over the frame list as a window of its own,
-  // so it names the frame whose count it is.
-  Text("lbl_progress").Set(frame_.name + ": " + ProgressText(kind_, frame_));
+  Text("lbl_progress").Set(ProgressText(kind_, frame_));
 }
 
 void ChatActiveBagView::OnClickActivate() const {
