@@ -65,6 +65,9 @@ bool VipData::IsLevelGiftBought(int level) const {
   return level >= 1 && HasBit(GetFetchFlag().value_or(0), level - 1);
 }
 
+// The plain rule lights a reached level whose bit is clear, bag or none; the strip has one entry
+// past the last gift bag, so a role at the top level would see that entry glow, and the tab's red
+// dot stay, for a bag that does not exist. A level is offered only while it has a bag.
 bool VipData::CanBuyLevelGift(int level) const {
   return has_info_ && GetRewardItemData(level) && !IsLevelGiftBought(level) &&
          level <= GetRoleVipLevel() && info_.is_temp != 1;

@@ -25,6 +25,8 @@
 #include "protocol/recharge.h"
 #include "support/hall_page_fixture.h"
 #include "support/item_fixture.h"
+#include "ui/lists/list_view.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/windows/tour.h"
 
@@ -293,6 +295,67 @@ TEST_F(MarketTest, AnUnlockedListingSendsTheWordForNoPassword) {
   const auto sent = Sent().Last<CSAddPublicSaleItem>();
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->sale_password.Reveal(), "-1");
+}
+
+// The grid that a placeholder holds.
+const BaseGrid<BaseCell>* GridIn(const Node* node) {
+  if (!node) return nullptr;
+  if (const auto* grid = dynamic_cast<const BaseGrid<BaseCell>*>(node)) return grid;
+  for (const auto& child : node->Children()) {
+    if (const auto* grid = GridIn(child.get())) return grid;
+  }
+  return nullptr;
+}
+
+// The grid offers only the bag's free stacks: no bound stack, no VIP card and nothing from
+// storage. It is built in whole pages of twenty cells.
+TEST_F(MarketTest, TheSellGridHoldsOnlyFreeBagStacksInWholePages) {
+  constexpr int kFree = 21;
+  std::map<int, ItemDataWrapper> grids;
+  for (int slot = 0; slot < kFree; ++slot) grids[slot] = {kHerb, slot + 1};
+  grids[kFree] = {.item_id = kHerb, .num = 1, .is_bind = 1};
+  for (const int card : {22030, 22031, 22032}) grids[static_cast<int>(grids.size())] = {card, 1};
+  grids[COMMON_CONSTS::MAX_BAG_COUNT] = {kHerb, 99};  // The storage's first grid.
+  Deal(grids);
+  MarketCtrl::Instance().Open();
+  Wait(1);
+  Play("tap Market/tabbar/tab_2\nwait 0.5");
+  const auto* grid = GridIn(FindNode("Market/ph_bag"));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetCount(), 40);
+  const std::vector<ItemDataWrapper> offered = grid->GetDataList();
+  ASSERT_EQ(std::ssize(offered), kFree);
+  for (int place = 0; place < kFree; ++place) {
+    EXPECT_EQ(offered[place].item_id, kHerb) << place;
+    EXPECT_EQ(offered[place].is_bind, 0) << place;
+    EXPECT_EQ(offered[place].num, place + 1) << place;
+  }
+}
+
+// The fee line names the role's rate, 20% without VIP and 10% with any; the password box opens
+// from VIP 4.
+TEST_F(MarketTest, TheListingNamesTheFeeOfTheRolesVipAndLocksFromVipFour) {
+  Deal({{0, {kHerb, 5}}});
+  MarketCtrl::Instance().Open();
+  Wait(1);
+  Play("tap Market/tabbar/tab_2\nwait 0.5");
+  struct Case {
+    int vip;
+    int fee;
+    bool may_lock;
+  };
+  for (const Case& each :
+       {Case{0, 20, false}, Case{1, 10, false}, Case{3, 10, false}, Case{4, 10, true}}) {
+    SCOPED_TRACE(each.vip);
+    RoleData::Instance().role_vo.vip_level = each.vip;
+    Play("tap Market/ph_bag_0\nwait 0.5");
+    EXPECT_EQ(TextOf("MarketTipItemView/lbl_fee"),
+              Format("VIP %d: the market keeps %d%% of the price", each.vip, each.fee));
+    const auto* box = dynamic_cast<const PushButton*>(FindNode("MarketTipItemView/btn_password"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->IsEnabled(), each.may_lock);
+    Play("tap MarketTipItemView/btn_close_window\nwait 0.3");
+  }
 }
 
 // From VIP 4 a sale is locked with a password typed on the number keypad: fewer than six digits

@@ -403,6 +403,42 @@ TEST_F(RechargeWindowTest, AVipCardShowsItsOwnItemAndABoughtCardMakesTheRoleAVip
   SaveShot("recharge_vip_card_bought");
 }
 
+// A VIP that a card lends buys no gift bag: no entry glows, no dot shows and the button stays off,
+// whatever the flags say. At the top level both badges show it, the tips say so, and the last
+// entry, which has no bag, never glows.
+TEST_F(RechargeWindowTest, ALentVipBuysNoGiftBagAndTheBaglessTopLevelNeverGlows) {
+  Play("/gm setviplevel:0\nwait 0.5\nroute vip\nuntil RechargeView/layout_vip_view1");
+  Tap("RechargeView/\"Gold VIP Card\"");
+  Tap("RechargeView/btn_dredge");
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView/layout_vip_view2"); }, 5));
+  ASSERT_EQ(VipData::Instance().GetVipIsTemp(), 1);
+  const int lent = RoleData::Vo().vip_level;
+  ASSERT_GE(lent, 3);
+  const auto glows = [](int level) {
+    return IsShown(Format("RechargeView/ph_vip_strip_%d/ph_vip_effect", level));
+  };
+  for (int level = 1; level <= lent; ++level) EXPECT_FALSE(glows(level)) << level;
+  Tap("RechargeView/ph_vip_strip_3");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
+  EXPECT_FALSE(IsShown("RechargeView/img_vip_remind"));
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_gift_bag");
+  Wait(1);
+  EXPECT_EQ(Gold(), gold);
+
+  Play("/gm setviplevel:24\nwait 0.5");
+  ASSERT_TRUE(WaitFor([] { return RoleData::Vo().vip_level == 24; }, 5));
+  Step(2);
+  EXPECT_EQ(TextOf("RechargeView/rich_vip_tips"), "You stand at the highest VIP level.");
+  EXPECT_TRUE(IsShown("RechargeView/img_badge_now"));
+  EXPECT_TRUE(IsShown("RechargeView/img_badge_next"));
+  EXPECT_TRUE(glows(3));
+  // The strip runs past the screen: its last entries are judged by the rule that lights them.
+  EXPECT_TRUE(VipData::Instance().CanBuyLevelGift(23));
+  EXPECT_FALSE(VipData::Instance().CanBuyLevelGift(24));
+}
+
 // The card page names the level that the chosen card grants twice, large over its privileges and
 // small beside the card's own pictures.
 TEST_F(RechargeWindowTest, TheChosenCardsLevelPicturesAndRowFollowTheChoice) {

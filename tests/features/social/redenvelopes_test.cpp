@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -72,6 +74,46 @@ TEST_F(RedPacketTest, HandingOutAsksOnceAndSendsTheKindTheGoldAndTheShares) {
   ASSERT_TRUE(sent);
   EXPECT_EQ(std::tuple(sent->type, sent->gold_num, sent->can_fetch_times),
             std::tuple(RED_PAPER_TYPE::RED_PAPER_TYPE_RAND, int64_t{1}, 1));
+}
+
+// The keypads cap the gold at 1000 and the shares at 100; an equal packet asks for the gold of
+// every share, and a lucky one needs a gold for each share.
+TEST_F(RedPacketTest, TheKeypadsCapTheFiguresAndEachKindReckonsItsGold) {
+  struct Case {
+    const char* kind_button;
+    const char* gold;
+    const char* shares;
+    std::optional<std::pair<int64_t, int>> sent;  // Gold and shares; none when refused.
+  };
+  for (const Case& each : {Case{"btn_ordinary", "1500", "250", std::pair{int64_t{100'000}, 100}},
+                           Case{"btn_spellluck", "5", "6", std::nullopt},
+                           Case{"btn_spellluck", "6", "6", std::pair{int64_t{6}, 6}}}) {
+    SCOPED_TRACE(Format("%s %s %s", each.kind_button, each.gold, each.shares));
+    Sent().Clear();
+    ChatSeams::Instance().send_red_packet();
+    Wait(0.5);
+    Tap(Format("RedenvelopesPatternView/%s", each.kind_button));
+    Wait(0.5);
+    Play(
+        Format("tap RedenvelopesInputView/btn_money\nwait 0.3\ntype %s\ntap NumKeypad/btn_ok\n"
+               "wait 0.2\ntap RedenvelopesInputView/btn_num\nwait 0.3\ntype %s\n"
+               "tap NumKeypad/btn_ok\nwait 0.2",
+               each.gold, each.shares));
+    Tap("RedenvelopesInputView/btn_determine");
+    Wait(0.3);
+    if (!each.sent) {
+      EXPECT_FALSE(IsShown("Alert"));
+      EXPECT_TRUE(Shows("A lucky packet needs at least one gold for each share."));
+      Tap("RedenvelopesInputView/btn_cancel");
+      Wait(4);
+      continue;
+    }
+    Tap("Alert/btn_ok");
+    const std::optional<CSRedPaperCreateReq> sent = Sent().Last<CSRedPaperCreateReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(std::pair(sent->gold_num, sent->can_fetch_times), *each.sent);
+    Wait(0.5);
+  }
 }
 
 // Either kind's caption of the gold figure stands on one line beside its box.

@@ -260,6 +260,9 @@ void RankCtrl::OnMultiuserChallengeRankList(const SCMultiuserChallengeRankList& 
   Arrived(RankKind::MultiPlayer, list.rank_type);
 }
 
+// The plain rule also redraws a world-level tip window after every message. No such window is
+// built: nothing in the game opens it and nothing says what it shows. The HUD's corner that reads
+// the world level follows WORLD_LEVEL_CHANGE.
 void RankCtrl::OnGetWorldLevelAck(const SCGetWorldLevelAck& ack) {
   const bool changed = data_.SetWordLevel(ack.world_level);
   data_.SetTopWordLevel(ack.top_user_level);

@@ -34,6 +34,10 @@ class RankCtrl : public BaseController, public Singleton<RankCtrl> {
 
   // Asks for the list of a client rank type. `on_list` hears the next list of that type once,
   // unless the token ends first; a type that names no list sends nothing and never calls back.
+  // The plain rule keys a waiting callback by the function itself, so that one function asked
+  // twice before the answer hears it once. A C++ callable has no identity to key by: each wait is
+  // its token instead, and a caller that keeps one token per wait (replacing it asks anew and ends
+  // the old wait) is heard once in the same way.
   [[nodiscard]] Token SendRankListReq(int client_type, OnRankList on_list = {});
   // By kind and server type, with no callback. The camp power list is asked for as the power list.
   static void SendRankReq(RankKind kind, int type);

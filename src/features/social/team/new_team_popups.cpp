@@ -292,6 +292,9 @@ void NewTeamInviteView::ChooseTab(int tab) {
   }
   select_index_ = tab;
   LightTab(tab);
+  // The plain rule leaves the rows of the tab before until the answer redraws the list, so that
+  // friends would stand under the nearby or guild tab, with no answer at all where the server has
+  // nothing new to say. The chosen tab's rows as known now are drawn at once; the answer redraws.
   Flush();
 }
 
