@@ -236,12 +236,16 @@ TEST_F(RoleTest, OnlyARenewalOfTheImpIsAnnounced) {
   info.item_wrapper.invalid_time = 1;
   Push(info);
   EXPECT_FALSE(Shows("Renewed"));
-  EXPECT_TRUE(ItemData::Instance().GetGuoQiXiaoGui(1));
+  EXPECT_TRUE(ItemData::Instance().GetGuoQiXiaoGui(1).expired);
   info.item_wrapper.invalid_time =
       static_cast<int64_t>(TimeCtrl::GetServerTime()) + 30 * 86400 + 5 * 3600;
   Push(info);
   EXPECT_TRUE(Shows("30 days"));
-  EXPECT_FALSE(ItemData::Instance().GetGuoQiXiaoGui(1));
+  const ImpRenewal renewed = ItemData::Instance().GetGuoQiXiaoGui(1);
+  EXPECT_FALSE(renewed.lacks_valid);
+  EXPECT_FALSE(renewed.expired);
+  EXPECT_TRUE(ItemData::Instance().GetGuoQiXiaoGui(2).lacks_valid);  // None of that type at all.
+  EXPECT_FALSE(ItemData::Instance().GetGuoQiXiaoGui(2).expired);
 }
 
 // The special rings' dot reads what is worn, so it is counted again once the worn list comes.

@@ -15,6 +15,8 @@ namespace {
 using enum PUT_REASON_TYPE;
 
 constexpr int kManyListeners = 30;
+// The developer's warning, in the words that the tools which watch the log search for.
+constexpr const char* kManyListenersLog = "监听物品数据的地方多达%d条，请检查！";
 constexpr int kUntradableItems[] = {22030, 22031, 22032};
 
 // A draw whose prizes are announced late.
@@ -47,7 +49,7 @@ ItemData::ItemData() {
 Token ItemData::NotifyDataChangeCallBack(Listener<ItemChange> listener, Origin origin) {
   Token token = item_changed_.Connect(std::move(listener), origin);
   const int count = item_changed_.Count();
-  if (count >= kManyListeners) DebugLog("As many as %d listeners on item data: check them!", count);
+  if (count >= kManyListeners) DebugLog(kManyListenersLog, count);
   return token;
 }
 
@@ -321,10 +323,11 @@ HeldImps ItemData::GetBagXiaoGuiList(int imp_type) const {
   return imps;
 }
 
-std::optional<HeldImp> ItemData::GetGuoQiXiaoGui(int imp_type) const {
+ImpRenewal ItemData::GetGuoQiXiaoGui(int imp_type) const {
   const HeldImps imps = GetBagXiaoGuiList(imp_type);
-  if (!imps.valid.empty() || imps.expired.empty()) return std::nullopt;
-  return imps.expired.front();
+  if (!imps.valid.empty()) return {.lacks_valid = false};
+  if (imps.expired.empty()) return {};
+  return {.expired = imps.expired.front()};
 }
 
 }  // namespace corvanth

@@ -50,6 +50,12 @@ struct HeldImps {
   std::vector<HeldImp> valid;
 };
 
+// Whether an imp of a type needs renewing, and the expired one that could be.
+struct ImpRenewal {
+  bool lacks_valid = true;         // No valid imp of the type is held, worn or carried.
+  std::optional<HeldImp> expired;  // The first expired one, when it lacks a valid one.
+};
+
 // The knapsack and the storage. A pointer to a grid's item is good until the next message.
 // "In the bag" means in the knapsack, and stacks are taken in the order of their grids.
 class ItemData : public ItemCatalogue, public Singleton<ItemData> {
@@ -114,8 +120,7 @@ class ItemData : public ItemCatalogue, public Singleton<ItemData> {
   double GetColddownEndTime(int colddown_id) const;
 
   HeldImps GetBagXiaoGuiList(int imp_type) const;
-  // The expired imp to renew, unless a valid one of its type is held.
-  std::optional<HeldImp> GetGuoQiXiaoGui(int imp_type) const;
+  ImpRenewal GetGuoQiXiaoGui(int imp_type) const;
 
   // ---- Written by BagCtrl ----
 

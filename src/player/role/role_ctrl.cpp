@@ -88,8 +88,10 @@ Token RoleCtrl::RegisterDelayProtocol(Listener<> handle, Origin origin) {
 void RoleCtrl::OnRoleInfoAck(const SCRoleInfoAck& ack) {
   Log("RoleCtrl:OnRoleInfoAck");
   StoreRecord(ack.attr_t);
-  // A record that nobody asked for comes during play, as when a rider takes or leaves a seat: the
-  // role takes its new values, and the entry into the world is not made again.
+  // The plain rule would recreate the main role, reopen the HUD and run the waiting functions on
+  // every full information. A record that nobody asked for comes during play, as when a rider takes
+  // or leaves a seat; entering the world again then would drop the role's place, followers and
+  // marks in mid-move. So the role takes its new values, and the entry is made only when asked for.
   if (!std::exchange(is_all_info_asked_, false) && is_has_roledata_) return;
   Fire(RoleEventType::CREATE_MAIN_ROLE);
   Fire(RoleEventType::MAIN_ROLE_CREATED);

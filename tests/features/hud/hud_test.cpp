@@ -942,6 +942,11 @@ TEST_F(HudTest, TheAttackModeListKeepsTheRowsOfItsFirstOpening) {
   Enter(SceneOfType(SceneType::CROSS_LIEKUN));
   Play("tap btn_atk_mode\nuntil layout_mode_3");
   SaveShot("attack_modes");
+  // The list of texts is not in the order of the modes: each row reads its own entry.
+  EXPECT_EQ(TextOf("lbl_mode_0"), "Strike monsters only");
+  EXPECT_EQ(TextOf("lbl_mode_1"), "Spare your team and guild");
+  EXPECT_EQ(TextOf("lbl_mode_2"), "Strike anyone");
+  EXPECT_EQ(TextOf("lbl_mode_3"), "Hunt for your guild");
   Play("tap 900 400\ngone layout_modes");
   Enter();
   Play("tap btn_atk_mode\nuntil layout_mode_3");

@@ -16,8 +16,9 @@
 namespace corvanth {
 namespace {
 
-// A purchase that has not arrived by then was refused. An item that turns up later came from
-// somewhere else, and must not reset anything.
+// The plain rule would keep waiting for the bought item until the window is released. But a
+// purchase that has not arrived by then was refused, and an item that turns up later came from
+// somewhere else (a drop, a mail): waiting longer would reset the talents nobody asked to reset.
 constexpr double kPurchaseSeconds = 3;
 
 }  // namespace

@@ -98,7 +98,7 @@ void CharacterCtrl::FlushXiaoGuiInvateTip() {
   for (size_t k = 0; k < std::size(kKinds); ++k) {
     const auto [imp_type, type] = kKinds[k];
     Token& tip = imp_tips_[k];
-    const std::optional<HeldImp> expired = ItemData::Instance().GetGuoQiXiaoGui(imp_type);
+    const std::optional<HeldImp> expired = ItemData::Instance().GetGuoQiXiaoGui(imp_type).expired;
     if (!expired) {
       tip.Reset();
       continue;

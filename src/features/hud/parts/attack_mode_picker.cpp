@@ -14,6 +14,13 @@ namespace {
 constexpr int kModes[] = {GameEnum::ATTACK_MODE_PEACE, GameEnum::ATTACK_MODE_GUILD,
                           GameEnum::ATTACK_MODE_ALL, GameEnum::ATTACK_MODE_BANGPAI};
 
+// Each row's words, by their entry in AttackModeText: peace reads the third, the cross-realm guild
+// hunt the fourth.
+constexpr std::pair<int, int> kModeTexts[] = {{GameEnum::ATTACK_MODE_PEACE, 3},
+                                              {GameEnum::ATTACK_MODE_GUILD, 1},
+                                              {GameEnum::ATTACK_MODE_ALL, 2},
+                                              {GameEnum::ATTACK_MODE_BANGPAI, 4}};
+
 constexpr float kRowPitch = 56;
 
 std::string RowName(int mode) { return Format("layout_mode_%d", mode); }
@@ -23,6 +30,9 @@ std::string RowName(int mode) { return Format("layout_mode_%d", mode); }
 AttackModePicker::AttackModePicker() : HudPiece("layout_modes") {
   SetVisible(false);
   SetOnClick([this] { SetVisible(false); });
+  for (const auto& [mode, entry] : kModeTexts) {
+    Text(Format("lbl_mode_%d", mode)).Set(LangAt("Mainui", "AttackModeText", entry));
+  }
   for (const int mode : kModes) {
     OnClick(RowName(mode), [this, mode] {
       SetVisible(false);

@@ -168,6 +168,27 @@ void Roles::AddGmCommands() {
   OnGm("addmoney", [this](Player& player, const GmArguments& words) {
     for (const int currency : kMoneys) Give(player, currency, words.Int64(0));
   });
+  // Scores that no practice activity pays: each command sets the record's value and tells the
+  // client, as the server does when a score moves. "addgongxun:N" raises the merit by N.
+  OnGm("addgongxun", [this](Player& player, const GmArguments& words) {
+    const int64_t gain = std::max<int64_t>(words.Int64(0), 0);
+    int64_t& merit = Vo(player).gongxun;
+    merit = SaturatingAdd(merit, gain);
+    player.Send(SCRoleGongxun{merit, gain});
+  });
+  OnGm("sethunli", [this](Player& player, const GmArguments& words) {
+    player.Send(SCRoleHunli{Vo(player).hunli = std::max<int64_t>(words.Int64(0), 0)});
+  });
+  OnGm("setlingjing", [this](Player& player, const GmArguments& words) {
+    player.Send(SCRoleLingJing{Vo(player).lingjing = std::max<int64_t>(words.Int64(0), 0)});
+  });
+  OnGm("setnuqi", [this](Player& player, const GmArguments& words) {
+    player.Send(SCRoleNuqi{Vo(player).nuqi = std::max(words.Int(0), 0)});
+  });
+  OnGm("setrevivaltimes", [this](Player& player, const GmArguments& words) {
+    const int times = std::max(words.Int(0), 0);
+    player.Send(SCRoleDayRevivalTimes{Vo(player).day_revival_times = times});
+  });
   for (const AttributeCommand& command : kAttributeCommands) {
     OnGm(command.type, [this, command](Player& player, const GmArguments& words) {
       player.State<RoleState>().gm_bonus.*command.member = std::max(words.Int(0), 0);
