@@ -15,8 +15,8 @@ namespace {
 using enum PUT_REASON_TYPE;
 
 constexpr int kManyListeners = 30;
-// The developer's warning, in the words that the tools which watch the log search for.
-constexpr const char* kManyListenersLog = "监听物品数据的地方多达%d条，请检查！";
+// The developer's warning, in English as every text the game ships.
+constexpr const char* kManyListenersLog = "As many as %d listeners on item data: check them!";
 constexpr int kUntradableItems[] = {22030, 22031, 22032};
 
 // A draw whose prizes are announced late.
