@@ -315,6 +315,26 @@ TEST_F(WindowTest, AnOlderWindowsTitleWordStandsAboveItsLayoutsWhereverItIsMoved
   EXPECT_THAT(titles(), ElementsAre(std::pair{10000, Vec2{100, 50}}));
 }
 
+TEST_F(WindowTest, AnOlderWindowReachesTheFirstNodeOfANameAndReopensWithinItsRemovalFrame) {
+  struct TwoRecords : BaseView {
+    TwoRecords() : BaseView({{"test", "layout_one"}, {"test", "layout_two"}}) {
+      EditSettings().close_mode = CloseMode::CloseDestroy;
+    }
+    void OpenCallBack() override { ++opened; }
+    using BaseView::EditSettings;
+    int opened = 0;
+  } view;
+  view.OpenOnly();
+  EXPECT_EQ(view.GetNode("btn_go").ShownText(), "One");
+
+  view.Close();
+  EXPECT_TRUE(view.IsShown()) << "the removal waits for the next frame";
+  view.OpenOnly();
+  Step(2);
+  EXPECT_TRUE(view.IsShown()) << "opened again, it is not removed";
+  EXPECT_EQ(view.opened, 2);
+}
+
 TEST_F(WindowTest, TheAdapterReplaysAHiddenTabsLastCallAfterBuildingIt) {
   OlderView view;
   view.OpenOnly();
@@ -338,6 +358,13 @@ TEST_F(WindowTest, TheAdapterReplaysAHiddenTabsLastCallAfterBuildingIt) {
   count();
   draw(5);
   EXPECT_THAT(TakeCalls(), ElementsAre("count"));
+
+  // Wrapping the tab anew drops what its earlier wrappers left waiting.
+  const auto redraw =
+      adapter.AddDynamicFun(2005, [&](int n) { calls_.push_back(Format("redraw %d", n)); });
+  redraw(6);
+  adapter.SelectTabAdapteCallback(2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("redraw 6"));
 }
 
 TEST_F(WindowTest, AnActivityPanelSlidesOffTheLeftEdgeAndFadesShut) {

@@ -42,6 +42,8 @@ std::string NameOf(const ViewCore& view) {
   return name.empty() ? "undefind" : name;
 }
 
+// A token knows the file that made it rather than a call stack, so that file stands in the
+// message where the plain rule writes the stack.
 void Report(const ViewCore& view, const std::string& key) {
   const std::string owner = key.substr(2);
   for (const Question& question : kQuestions) {

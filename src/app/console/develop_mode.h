@@ -16,7 +16,12 @@ class ViewCore;
 // There is no check for children that a window forgot to delete: a window owns its nodes and
 // members, so they go with it, and what it merely names it holds by a weak handle or an id.
 // Listeners, timers, count-downs and per-frame updates are all tokens, and are counted below by
-// the file that made them.
+// the file that made them. Nor is every class watched from construction to deletion: an object's
+// own tokens end with its scope, and those it hands to a longer-lived owner show in the trends.
+//
+// Findings are written to the log as they are found. The plain rule queues them and prints the
+// queue on the next frame and as the client stops; the log is where the queue would go, and the
+// order is the same.
 //
 // Pairs: what an owner comes to hold while a window loads (or opens) must be given back by the
 // time it is released (or closed). An owner whose count grew in the first callback and did not

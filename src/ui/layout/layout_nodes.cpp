@@ -37,7 +37,10 @@ struct LayoutNodes::State {
   };
 
   void AddNames(const BuiltNode& built) {
-    if (!built.spec->name.empty()) nodes[built.spec->name] = built.node;
+    if (!built.spec->name.empty()) {
+      Handle<Node>& slot = nodes[built.spec->name];
+      if (!keep_first_names || !slot) slot = built.node;
+    }
     for (const BuiltNode& child : built.children) AddNames(child);
   }
 
@@ -60,11 +63,14 @@ struct LayoutNodes::State {
   std::list<Tree> trees;
   std::map<std::string, Handle<Node>, std::less<>> nodes;
   std::map<std::string, std::unique_ptr<Node>> stand_ins;
+  bool keep_first_names = false;
 };
 
 LayoutNodes::LayoutNodes() : state_(std::make_shared<State>()) {}
 
 LayoutNodes::~LayoutNodes() = default;
+
+void LayoutNodes::KeepFirstOfEachName() { state_->keep_first_names = true; }
 
 Node* LayoutNodes::FindNode(std::string_view name) const {
   if (const size_t slash = name.rfind('/'); slash != std::string_view::npos) {

@@ -76,6 +76,8 @@ class LayoutNodes {
   void FallBackOn(const LayoutNodes& other);
   // Forgets every node, without removing any, and cancels what is still being generated.
   void ForgetNodes();
+  // A name then keeps the first living node built under it, instead of the last.
+  void KeepFirstOfEachName();
 
  private:
   friend class LayoutJob;

@@ -24,6 +24,8 @@ BaseView::BaseView(std::vector<LayoutEntry> config_tab, std::vector<std::string>
                 .close_mode = CloseMode::CloseDefault},
                ViewManager::Instance().OpenBaseViews()) {
   flush_param_t_.Add(kIsFirstFlush);
+  // Where two records name a node alike, the window reaches the one built first.
+  KeepFirstOfEachName();
 }
 
 BaseView::~BaseView() {
@@ -42,7 +44,9 @@ void BaseView::CloseAllView() {
 void BaseView::Open() { DebugLog("BaseView has stopped using"); }
 
 void BaseView::OpenOnly() {
-  // Opened again in the frame of its closing, it keeps its nodes.
+  // The plain rule takes a window whose removal waits for the next frame as open, and only raises
+  // it: the window that the player has just opened again would then vanish a frame later. So the
+  // removal is called off and the window opens anew on the nodes it has.
   if (release_timer_.Active()) {
     release_timer_.Reset();
     MarkClosed();
@@ -81,12 +85,19 @@ void BaseView::Close() {
     UntilClose().Clear();
     TextureRelease();
   }
-  if (Settings().close_mode == CloseMode::CloseDestroy) {
-    if (IsLoaded()) release_timer_ = GlobalTimerQuest::AddDelayTimer([this] { Release(); }, 0);
-  } else if (IsOpen()) {
-    SetVisible(false);
-    delay_flush_timer_.Reset();
-    UnloadDynamicNode();
+  if (Settings().close_mode == CloseMode::CloseDestroy) return CloseDestroy();
+  if (IsOpen()) CloseVisible();
+}
+
+void BaseView::CloseVisible() {
+  SetVisible(false);
+  delay_flush_timer_.Reset();
+  UnloadDynamicNode();
+}
+
+void BaseView::CloseDestroy() {
+  if (IsLoaded() && !release_timer_.Active()) {
+    release_timer_ = GlobalTimerQuest::AddDelayTimer([this] { Release(); }, 0);
   }
 }
 
@@ -112,6 +123,8 @@ void BaseView::Load(bool asynchronously) {
   // a bare real root behind: every later load stops on it, and an opening shows
   // it (a modal shade that nothing closes).
   if (!Layouts().Resolve(Settings().config_tab)) return ErrorLog("BaseView:Load fail!");
+  // Both bases build from the same records, so the box is the newer base's, up to the highest top.
+  // The plain rule's height, the largest h less y, would cut off a record that stands above y 0.
   BuildRoot(Layouts().Extent());
   if (asynchronously) {
     is_loading_ = true;

@@ -29,6 +29,10 @@ class BaseView : public ViewCore {
   void OpenOnly();
   void OpenToggle();
   void Close();
+  // The two ends of a close, without its callback: hiding, and removal on the next frame (the
+  // window stays shown until then).
+  void CloseVisible();
+  void CloseDestroy();
   void Present() final { OpenOnly(); }
   void Dismiss() final { Close(); }
   void Load(bool asynchronously = false);

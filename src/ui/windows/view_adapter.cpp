@@ -46,6 +46,10 @@ void ViewAdapter::SelectTabAdapteCallback(int tab) {
   for (const DeferredCall& call : std::exchange(tab_vo_list_[tab].cache_fun_list, {})) call.run();
 }
 
+void ViewAdapter::ForgetDeferredCalls(int tab) {
+  tab_vo_list_[WindowTab(tab)].cache_fun_list.clear();
+}
+
 void ViewAdapter::CallOrDefer(int tab, int fun_id, std::function<void()> run) {
   tab = WindowTab(tab);
   // A window whose tab bar has gone counts as showing tab 0. The plain rule would fall back to the

@@ -27,9 +27,10 @@ class ViewAdapter : public Trackable {
                                   std::function<void()> init = {});
 
   // Wraps a function of a tab. Called while another is selected, it runs later: once, with the
-  // last arguments.
+  // last arguments. Calls that the tab's earlier wrappers left waiting are dropped.
   template <typename Function>
   auto AddDynamicFun(int tab, Function function) {
+    ForgetDeferredCalls(tab);
     return [self = Handle<ViewAdapter>(this), tab, id = ++last_fun_id_, function](auto... args) {
       if (self) self->CallOrDefer(tab, id, [function, args...] { function(args...); });
     };
@@ -52,6 +53,7 @@ class ViewAdapter : public Trackable {
   };
 
   void CallOrDefer(int tab, int fun_id, std::function<void()> run);
+  void ForgetDeferredCalls(int tab);
 
   BaseView& view_;
   Handle<Tabbar> tabbar_;

@@ -71,7 +71,9 @@ struct ViewSettings {
   OpenMode open_mode = OpenMode::OpenOnly;
   CloseMode close_mode = CloseMode::CloseDestroy;
   bool is_async_load = true;
-  // Showing a tab asks for its full redraw, so OnFlush alone keeps a window right.
+  // Showing a tab asks for its full redraw, so OnFlush alone keeps a window right. The plain rule
+  // would draw only the requests that wait; a window whose model changed while it was closed
+  // would then show its old state until the next change. False keeps the plain rule.
   bool flush_on_show = true;
   // Opens hidden while a filter of TempHideAllView matches it.
   bool is_checkvisible_onopen = false;

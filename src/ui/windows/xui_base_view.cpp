@@ -94,7 +94,9 @@ void XuiBaseView::ChangeToIndex(int index) {
 }
 
 void XuiBaseView::ShowIndex(int index, bool force) {
-  // A shown tab that is neither loaded nor loading failed to load, and gets another try.
+  // The plain rule stops whenever the tab is the one shown. A shown tab that is neither loaded nor
+  // loading failed to load, though, and stopping would leave it empty until the release: it gets
+  // another try.
   if (index == show_index_ && !force && (IsLoadedIndex(index) || IsLoading())) return;
   const Watch watch(*this);
   const int shown_before = show_index_;
@@ -280,6 +282,7 @@ void XuiBaseView::CreateTopTitle(std::string_view image, std::optional<Vec2> pos
   if (!parent) parent = GetRootNode()->FindByName("layout_commmon_panel3");
   if (!parent) return ErrorLog("CreateTopTitle failed: no parent node -> layout_commmon_panel3");
   constexpr int kTitleZOrder = 999;
+  // Without a position the picture stands at the middle of its plate, wherever our layout puts it.
   PlaceTitlePicture(image, position.value_or(parent->ContentSize().Center()), *parent,
                     kTitleZOrder);
 }

@@ -67,6 +67,8 @@ class XuiBaseView : public ViewCore {
   void ClearFlushParam() { flush_param_t_.clear(); }
 
   // A picture in place of the title. It goes on the frame's title plate unless told otherwise.
+  // The title icons and the top line have no setters here: they take arguments and do nothing,
+  // so a window that has nothing to set simply does not call them.
   void CreateTopTitle(std::string_view image, std::optional<Vec2> position = {},
                       Node* parent = nullptr);
 

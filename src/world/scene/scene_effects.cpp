@@ -132,6 +132,8 @@ void SceneEffects::FadeInMainRole() {
   role.CheckShadow();
   role.SetOpacity(0);
   fade_in_opacity_ = 0;
+  // Fixed as the fade begins: a role that walks out of the shadow meanwhile still stops at half.
+  fade_in_end_opacity_ = role.GetIsInShadow() ? kInShadow : kOpaque;
 }
 
 void SceneEffects::Update(double now, double elapsed) {
@@ -142,7 +144,7 @@ void SceneEffects::Update(double now, double elapsed) {
 void SceneEffects::UpdateFadeInMainRole(double elapsed) {
   if (!fade_in_opacity_) return;
   MainRole& role = scene_.GetMainRole();
-  const double end = role.GetIsInShadow() ? kInShadow : kOpaque;
+  const double end = fade_in_end_opacity_;
   fade_in_opacity_ = std::min(end, *fade_in_opacity_ + kOpaque * elapsed);
   role.SetOpacity(FloorToInt(*fade_in_opacity_));
   if (*fade_in_opacity_ >= end) fade_in_opacity_.reset();

@@ -74,6 +74,7 @@ class SceneEffects {
   Handle<Node> cloud_root_node_;
   std::vector<JumpGhost> jump_ghost_list_;
   std::optional<double> fade_in_opacity_;
+  int fade_in_end_opacity_ = 255;
   Token scene_effect_;
   Scope scope_;
 };

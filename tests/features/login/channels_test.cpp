@@ -463,7 +463,7 @@ TEST_F(ChannelTest, TheStoreReviewGiftIsSignedAndOnlyAnIntegerRetWithAMessageCou
             (std::vector<std::optional<int64_t>>{std::nullopt, std::nullopt, std::nullopt, 2}));
   const practice::HttpRequest& sent = site_->requests.back();
   EXPECT_EQ(sent.Param("role_name"), "名 & co");
-  EXPECT_EQ(sent.Param("user_id"), "0");
+  EXPECT_EQ(sent.Param("user_id"), "") << "the development channel's open id is empty";
   EXPECT_EQ(sent.Param("type"), "1");
   // A key would cross the network in the clear.
   const size_t requests = site_->requests.size();

@@ -463,6 +463,25 @@ TEST_F(LoginTest, ARefusedNameKeepsTheWindowAndTheWayBackToTheRoles) {
   Play("tap LoginView/btn_enter\nuntil CombineSelectRoleView/lbl_prof Swordsman");
 }
 
+TEST_F(LoginTest, TheDevelopmentFormTakesAccountNamesOfAtMostFiftyBytes) {
+  Play("until AgentLoginView/edit_idinput_1");
+  auto* box = static_cast<EditBox*>(FindNode("AgentLoginView/edit_idinput_1"));
+  const std::string kChinese17 =
+      "名名名名名名名名名名名名名名名名名";  // 51 bytes in 17 characters.
+  const std::string remembered = DeviceStore::Instance().Get("last_account");
+  for (const std::string& name : {std::string(51, 'a'), kChinese17, std::string()}) {
+    box->SetText(name);
+    Tap("AgentLoginView/layout_btn_login");
+    EXPECT_TRUE(Shows(Lang("Login", "IdErro"))) << name;
+    EXPECT_TRUE(IsShown("AgentLoginView/edit_idinput_1")) << name;
+    EXPECT_EQ(DeviceStore::Instance().Get("last_account"), remembered) << name;
+  }
+  const std::string fifty(50, 'a');
+  box->SetText(fifty);
+  Play("tap AgentLoginView/layout_btn_login\nuntil LoginView/btn_enter");
+  EXPECT_EQ(DeviceStore::Instance().Get("last_account"), fifty);
+}
+
 TEST_F(LoginTest, TheDevelopmentFormWritesLargeAndItsButtonStandsEnlarged) {
   Play("until AgentLoginView/edit_idinput_1");
   const float pitch = LineHeight({.size = 35});

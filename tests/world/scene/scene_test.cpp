@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "base/status.h"
+#include "engine/map/zone.h"
 #include "engine/nodes/node.h"
 #include "engine/nodes/sprite.h"
 #include "framework/resources/res_path.h"
@@ -31,6 +32,7 @@
 #include "world/scene/place_seams.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene_backdrop.h"
+#include "world/scene/scene_effects.h"
 #include "world/scene/target_selection.h"
 #include "world/scene/world_events.h"
 
@@ -345,6 +347,31 @@ TEST_F(SceneTest, TheServerPutsTheRoleBackWhereItStandsAndFadesItIn) {
   Wait(1.1);
   EXPECT_EQ(Hero().GetLogicPos(), Near(14, 0)) << "the walk that was under way is forgotten";
   EXPECT_EQ(Hero().GetModel().GetOpacity(), 255);
+}
+
+TEST_F(SceneTest, AFadeInTakesASecondAndStopsAtHalfInShadow) {
+  EnterScene();
+  SceneEffects& effects = GetScene().Effects();
+  const auto frames = [&](int count) {
+    std::vector<int> seen;
+    for (int frame = 0; frame < count; ++frame) {
+      effects.Update(0, 0.5);
+      seen.push_back(Hero().GetModel().GetOpacity());
+    }
+    return seen;
+  };
+  effects.FadeInMainRole();
+  EXPECT_THAT(frames(3), ElementsAre(127, 255, 255));
+
+  const TilePos tile = Hero().GetLogicPos();
+  HandleGameMapHandler().GetGameMap()->SetZoneInfo(tile.x, tile.y, ZoneType::ShadowBegin);
+  effects.FadeInMainRole();
+  EXPECT_THAT(frames(1), ElementsAre(127));
+  // The target is set as the fade begins: stepping out of the shadow does not raise it.
+  effects.FadeInMainRole();
+  HandleGameMapHandler().GetGameMap()->SetZoneInfo(tile.x, tile.y, ZONE_TYPE_OPEN);
+  Hero().CheckShadow();
+  EXPECT_THAT(frames(2), ElementsAre(127, 127));
 }
 
 TEST_F(SceneTest, TapsWalkButHoldsSwipesAndBlocksDoNot) {

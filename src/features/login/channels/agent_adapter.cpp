@@ -16,7 +16,8 @@ namespace {
 class DevelopmentAdapter final : public AgentAdapter {
  public:
   std::string GetSpid() const override { return std::string(kDevelopmentChannel); }
-  std::optional<std::string> GetOpenId() const override { return std::nullopt; }
+  // An empty id, not none: what it sends where an open id goes is empty too.
+  std::optional<std::string> GetOpenId() const override { return std::string(); }
   std::string GetPlatName() const override { return "dev_" + VoStore::Account().plat_name; }
   std::string GetGameName() const override { return "Corvanth"; }
   std::string GetLogoResName() const override { return "res/xui/login/game_left_title.png"; }

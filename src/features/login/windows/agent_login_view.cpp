@@ -1,8 +1,10 @@
 #include "features/login/windows/agent_login_view.h"
 
+#include "base/format.h"
 #include "features/login/channels/channel_table.h"
 #include "features/login/login_controller.h"
 #include "features/login/windows/login_view.h"
+#include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "platform/key_value_store.h"
@@ -37,10 +39,14 @@ void AgentLoginView::LoadSdkForm() {
 
 void AgentLoginView::ShowPublication() {
   const PublicationInfo& info = GLOBAL_CONFIG().settings.publication;
-  Text("lbl_publication_1").Set("        Rights holder: " + info.rights_holder);
-  Text("lbl_publication_2").Set("        Publisher: " + info.publisher);
-  Text("lbl_publication_3").Set("        Approval no.: " + info.approval_number);
-  Text("lbl_publication_4").Set("        Publication no.: " + info.publication_number);
+  const auto line = [this](int number, std::string_view label, const std::string& value) {
+    Text(Format("lbl_publication_%d", number))
+        .Set("        " + std::string(label) + value, COLOR3B::WHITE);
+  };
+  line(1, "Rights holder: ", info.rights_holder);
+  line(2, "Publisher: ", info.publisher);
+  line(3, "Approval no.: ", info.approval_number);
+  line(4, "Publication no.: ", info.publication_number);
 }
 
 void AgentLoginView::LoadDevelopmentForm() {
