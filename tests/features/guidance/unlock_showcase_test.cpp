@@ -14,6 +14,7 @@
 #include "features/guidance/story/story.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/guidance/unlocks/fun_open_tips.h"
+#include "features/guidance/unlocks/fun_open_view.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
@@ -26,6 +27,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/recharge.h"
 #include "protocol/task.h"
+#include "support/expected_log.h"
 #include "support/node_looks.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
@@ -161,6 +163,21 @@ TEST_F(ShowcaseTest, ATipWaitsForThePlayersWindowAndGainsFloatOverIt) {
   EXPECT_FALSE(IsShown("FunOpenView")) << "it leaves by itself, three seconds after it showed";
   Wait(1);
   EXPECT_TRUE(IsShown("first"));
+}
+
+// The unlock rules own the one showcase window; another is logged and takes nothing from it.
+TEST_F(ShowcaseTest, ASecondShowcaseWindowIsLoggedAndTheFirstStillShowsTheTips) {
+  const FunOpenView* first = FunOpenView::TryInstance();
+  ASSERT_NE(first, nullptr);
+  {
+    const ExpectedLog twice(FunOpenView::kSecondCopyLog);
+    const FunOpenView second;
+    EXPECT_EQ(twice.Count(), 1);
+  }
+  EXPECT_EQ(FunOpenView::TryInstance(), first);
+  Unlock("first");
+  EXPECT_EQ(Tips().GetFunOpenTipingName(), "first");
+  EXPECT_TRUE(IsShown("FunOpenView"));
 }
 
 TEST_F(ShowcaseTest, ASecondTipInTheSameFrameIsPassedOverAndTheFirstStillCompletes) {

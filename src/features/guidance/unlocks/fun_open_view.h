@@ -4,13 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "base/singleton.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
 // Shows the icon of a function or a skill that has just opened, and flies it to its place.
-class FunOpenView : public XuiBaseView {
+class FunOpenView : public XuiBaseView, public Singleton<FunOpenView> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FunOpenView] Attemp to create a singleton twice !";
+
   using CompleteCallBack = std::function<void(const std::string& fun_name, bool is_last)>;
 
   FunOpenView();
