@@ -203,6 +203,14 @@ TEST_F(RedPacketTest, EachWorldBossPacketKeepsItsOwnRecordAndCountsDownPastItsTi
   EXPECT_FALSE(IsShown("RedenvelopesBossView")) << "closed at its time-out and ten seconds";
 }
 
+TEST_F(RedPacketTest, AWorldBossPacketWithoutATimeOutHasNoCountDown) {
+  Push(SCRedPaperDetailInfo{
+      .id = 3, .type = RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS, .can_fetch_times = 4});
+  Wait(15);
+  ASSERT_TRUE(IsShown("RedenvelopesBossView")) << "nothing counts it down";
+  EXPECT_EQ(TextOf("RedenvelopesBossView/lbl_time_num"), "");
+}
+
 using RedPacketPracticeTest = PracticeTest;
 
 // The veteran's packet shows in the guild's channel for a member who was away when it was made,

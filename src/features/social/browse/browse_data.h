@@ -177,9 +177,6 @@ class BrowseData : public Singleton<BrowseData> {
   // for an upgrade line, drawn for the browsed role's profession on the divine weapon.
   std::optional<BrowseLook> GetImageData(int line_type, int grade) const;
   std::string GetImageNameData(int line_type, int grade) const;
-  // No look-up of a line's shown looks by grade or of one of its skills by index is offered: the
-  // browsed role's line records carry no list of looks or of skills, so each could only answer
-  // nothing, and no page asks for either.
   // A weapon look as the browsed role's base profession wears it.
   int GetFashionWuqiResId(int image_id) const { return image_id * 10 + GetRoleProf() % 10; }
 

@@ -265,6 +265,7 @@ BrowseAdvancedPage::~BrowseAdvancedPage() = default;
 void BrowseAdvancedPage::LoadCallBack() {
   power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
   power_->SetSpace(-2);
+  power_->SetNumber(0);  // Until a line is drawn.
   mount_attrs_ = Place<ListView<BrowseAttrRow>>("ph_mount_attri", DrawAttr);
   upgrade_attrs_ = Place<ListView<BrowseAttrRow>>("ph_advanced_attri", DrawAttr);
   model_ = Place<ModelAnimate>("ph_eqeffect", ResPath::GetMountAnimPath);

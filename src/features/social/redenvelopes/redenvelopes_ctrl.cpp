@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "features/commerce/recharge/recharge_api.h"
 #include "features/hud/hud.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/redenvelopes/redenvelopes_views.h"
-#include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -51,7 +51,7 @@ RedenvelopesCtrl::RedenvelopesCtrl()
 RedenvelopesCtrl::~RedenvelopesCtrl() = default;
 
 void RedenvelopesCtrl::PatternViewOpen() {
-  if (!GLOBAL_CONFIG().param_list.switch_list.open_chongzhi) {
+  if (!recharge::IsOpenRecharge()) {
     return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
   }
   pattern_view_->Open();

@@ -169,6 +169,8 @@ void RedenvelopesBossView::OnFlush(const FlushRequests&, int) {
   if (!record_) return;
   shares_->SetNumber(record_->can_fetch_times);
   gold_->SetNumber(record_->total_gold_num);
+  // A packet that names no time-out has no count-down: the window stays until it is closed.
+  if (record_->timeount_timestamp == 0) return;
   Text("lbl_time_num").Set(Format("%d", kGraceSeconds));
   const double ends = static_cast<double>(record_->timeount_timestamp + kGraceSeconds);
   count_down_ = CountDownManager::AddCountDown(

@@ -166,6 +166,8 @@ void ActGoldingotView::DataRefresh() {
 void ActGoldingotView::OnBtnHandler() {
   if (drawing_ || identifying_) return;
   const SCRATotalChongzhiWantMoneyInfo* record = data_.ingots.GetChongzhiWantmoneyInfo();
+  // The draw names the tier it is for, which only the record gives. The plain rule would send a
+  // draw without one; before the record has come the tap asks for it instead and draws nothing.
   if (!record) return AskRecord();
   if (AnimateSprite* hint = pointing_hint_.Get()) hint->RemoveFromParent();
   SetDigits(false, 0);
