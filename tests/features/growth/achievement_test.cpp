@@ -5,7 +5,7 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/growth/achievement/achievement_ctrl.h"
-#include "features/growth/achievement/achievement_tip_view.h"
+#include "features/growth/achievement/achievement_tipiew.h"
 #include "features/growth/achievement/achievement_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -253,20 +253,20 @@ TEST_F(AchievementTest, BannersShowInTurnAndATapOpensTheirSubType) {
   Data().GetAchievementTipData().clear();
   RoleData::Instance().role_vo.level = 40;
   Push(Change({Item(kHunter, 1, 0, 100), Item(kLevels, 1, 0, 100)}));
-  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementTipView/lbl_achievement_name"); }, 5));
-  EXPECT_EQ(TextOf("AchievementTipView/lbl_achievement_name"), "Hunter");
-  Tap("AchievementTipView/layout_click");
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementTipiew/lbl_achievement_name"); }, 5));
+  EXPECT_EQ(TextOf("AchievementTipiew/lbl_achievement_name"), "Hunter");
+  Tap("AchievementTipiew/layout_click");
   Wait(0.2);
   EXPECT_FALSE(Ctrl().ViewIsOpen());
 
   Wait(3.3);
-  EXPECT_EQ(TextOf("AchievementTipView/lbl_achievement_name"), "Seasoned");
+  EXPECT_EQ(TextOf("AchievementTipiew/lbl_achievement_name"), "Seasoned");
   RoleData::Instance().role_vo.level = 41;
-  Tap("AchievementTipView/layout_click");
+  Tap("AchievementTipiew/layout_click");
   ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/layout_right_1"); }, 5));
   EXPECT_EQ(Data().choose_type_sort, 2);
   EXPECT_EQ(Data().choose_client_sort, 1);
-  ASSERT_TRUE(WaitFor([] { return !IsShown("AchievementTipView"); }, 5));
+  ASSERT_TRUE(WaitFor([] { return !IsShown("AchievementTipiew"); }, 5));
 }
 
 // A sheet with one type only: the other five read "0/0" over empty bars.
@@ -360,10 +360,10 @@ TEST_F(AchievementTest, ABannerWaitsUntilTheResultCardIsClosed) {
   ASSERT_TRUE(WaitFor([] { return IsShown("FuBenStarView"); }, 5));
   Push(Change({Item(kHunter, 1, 0, 100)}));
   Wait(2);
-  EXPECT_FALSE(IsShown("AchievementTipView"));
+  EXPECT_FALSE(IsShown("AchievementTipiew"));
   Tap("FuBenStarView");
-  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementTipView/lbl_achievement_name"); }, 5));
-  EXPECT_EQ(TextOf("AchievementTipView/lbl_achievement_name"), "Hunter");
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementTipiew/lbl_achievement_name"); }, 5));
+  EXPECT_EQ(TextOf("AchievementTipiew/lbl_achievement_name"), "Hunter");
 }
 
 class AchievementPracticeTest : public PracticeTest {
@@ -397,7 +397,7 @@ TEST_F(AchievementPracticeTest, AClaimPaysOnceAndAKillInPlayShowsTheBanner) {
   for (practice::Player* player : Server().Players()) {
     Server().Use<practice::Combat>().monster_killed.Emit(*player, {.monster_id = 1001, .level = 1});
   }
-  EXPECT_TRUE(WaitFor([] { return IsShown("AchievementTipView/lbl_achievement_name"); }, 10));
+  EXPECT_TRUE(WaitFor([] { return IsShown("AchievementTipiew/lbl_achievement_name"); }, 10));
   ASSERT_TRUE(WaitFor([&] { return RoleData::Vo().chengjiu > points; }, 5));
   const std::string notice = Lang("SysRemind", "AddChengJiu", RoleData::Vo().chengjiu - points);
   EXPECT_TRUE(WaitFor([&] { return Shows(notice); }, 3)) << notice;

@@ -1,6 +1,6 @@
 #include "features/growth/achievement/achievement_ctrl.h"
 
-#include "features/growth/achievement/achievement_tip_view.h"
+#include "features/growth/achievement/achievement_tipiew.h"
 #include "features/growth/achievement/achievement_view.h"
 #include "features/growth/achievement/heshen_luoshu_views.h"
 #include "features/growth/achievement/zodiac_popups.h"
@@ -27,7 +27,7 @@ constexpr std::string_view kHudIcon = "btn_achievement";
 
 AchievementCtrl::AchievementCtrl() {
   view_ = std::make_unique<AchievementView>(achievements_, medals_, cards_, zodiac_);
-  tip_view_ = std::make_unique<AchievementTipView>(achievements_);
+  tip_view_ = std::make_unique<AchievementTipiew>(achievements_);
   heshenluoshu_attr_view_ = std::make_unique<HeShenLuoShuAttrView>(cards_);
   heshenluoshu_item_view_ = std::make_unique<HeShenLuoShuItemView>(cards_);
 

@@ -11,7 +11,7 @@
 
 namespace corvanth {
 
-class AchievementTipView;
+class AchievementTipiew;
 class HeShenLuoShuAttrView;
 class HeShenLuoShuItemView;
 class AchievementView;
@@ -39,7 +39,7 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   HeShenLuoShuItemView& GetCardItemView() { return *heshenluoshu_item_view_; }
   HeShenLuoShuAttrView& GetCardAttrView() { return *heshenluoshu_attr_view_; }
   AchievementView& GetView() { return *view_; }
-  AchievementTipView& GetTipView() { return *tip_view_; }
+  AchievementTipiew& GetTipView() { return *tip_view_; }
 
   // At a tab, or at the last one shown.
   void Open(std::optional<int> tab, const RouteParams& params);
@@ -99,7 +99,7 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   CardCollectionState cards_;
   ZodiacState zodiac_;
   std::unique_ptr<AchievementView> view_;
-  std::unique_ptr<AchievementTipView> tip_view_;
+  std::unique_ptr<AchievementTipiew> tip_view_;
   std::unique_ptr<HeShenLuoShuAttrView> heshenluoshu_attr_view_;
   std::unique_ptr<HeShenLuoShuItemView> heshenluoshu_item_view_;
   std::unique_ptr<ShengXiaoAttrView> shengxiao_attr_view_;

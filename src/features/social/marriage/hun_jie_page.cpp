@@ -362,9 +362,10 @@ void HunJiePage::AutoMarryGradeUpOnce() {
       rings_.StepDelay());
 }
 
+// Only a refusal (0) ends the run; a result the rings do not know leaves it as it stands.
 void HunJiePage::OnRingResult(int result) {
   if (result == 1) return AutoMarryGradeUpOnce();
-  if (!is_auto_up_) return;
+  if (result != 0 || !is_auto_up_) return;
   StopAutoUp();
   Flush();
 }

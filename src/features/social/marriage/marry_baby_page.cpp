@@ -445,8 +445,10 @@ void MarryBabyPage::AutoBabyGradeUpOnce() {
       baby_up_time_);
 }
 
+// Only a refusal (0) of a running upgrade ends it and redraws; other results change nothing.
 void MarryBabyPage::OnBabyUpgradeResult(int result) {
   if (result == 1) return AutoBabyGradeUpOnce();
+  if (result != 0 || !baby_auto_up_) return;
   baby_auto_up_ = false;
   Flush();
 }

@@ -246,6 +246,9 @@ TEST_F(MarryRingsTest, TheAutomaticStarUpStepsOnEachResultAndStopsAtANewStar) {
   EXPECT_EQ(std::tuple(first.stuff_id, first.equip_index, first.is_autobuy, first.repeat_times),
             std::tuple(kStuff, 0, 1, 1));
   EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "Stop"));
+  Result(2);
+  EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "Stop"))
+      << "only a refusal ends the run";
 
   Wear({Ring(kBondRing, 3, 30)});
   Result(1);

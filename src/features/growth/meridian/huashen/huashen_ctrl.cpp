@@ -34,6 +34,8 @@ HuaShenCtrl::HuaShenCtrl()
 
 HuaShenCtrl::~HuaShenCtrl() = default;
 
+// The meridian window's own tab list leaves both pages out, so that the model would be kept and
+// never shown; each is mounted here as a tab of that window instead, reached by its tab button.
 void HuaShenCtrl::RegisterPages() {
   scope_ +=
       TabRegistry::AddPage(std::string(GuideModuleName::Meridian),

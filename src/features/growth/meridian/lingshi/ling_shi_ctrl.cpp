@@ -14,6 +14,9 @@ LingShiCtrl::LingShiCtrl() : skill_tip_view_(std::make_unique<MeridianLingShiSKi
   RegisterProtocol<CSRoleShuijingOperaReq>();
   RegisterMirror(data_.info);
   RegisterMirror(data_.notice);
+  // The meridian window's own tab list names none of the crystal pages, so that the crystals
+  // would be kept and never shown and the skill tip never opened; the promotion, skill and
+  // exchange pages are mounted here as tabs of that window instead.
   scope_ +=
       TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
                            {.index = LingShiPromotionPage::kTab,

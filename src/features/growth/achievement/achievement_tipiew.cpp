@@ -1,4 +1,4 @@
-#include "features/growth/achievement/achievement_tip_view.h"
+#include "features/growth/achievement/achievement_tipiew.h"
 
 #include "base/format.h"
 #include "engine/actions/actions.h"
@@ -22,8 +22,8 @@ constexpr Vec2 kOffset{0, -150};
 
 }  // namespace
 
-AchievementTipView::AchievementTipView(AchievementState& data)
-    : XuiBaseView({.name = "AchievementTipView",
+AchievementTipiew::AchievementTipiew(AchievementState& data)
+    : XuiBaseView({.name = "AchievementTipiew",
                    .config_tab = {{"achievement_ui_cfg", "layout_achievement_tip"}},
                    .texture_path_list = {"res/xui/achievement.png"},
                    .is_modal = false,
@@ -37,21 +37,21 @@ AchievementTipView::AchievementTipView(AchievementState& data)
   PopupQueue::Enlist(*this);
 }
 
-AchievementTipView::~AchievementTipView() = default;
+AchievementTipiew::~AchievementTipiew() = default;
 
-void AchievementTipView::Open(std::optional<int> index) {
+void AchievementTipiew::Open(std::optional<int> index) {
   if (data_.GetAchievementTipData().empty() || IsOpen()) return;
   XuiBaseView::Open(index);
 }
 
-void AchievementTipView::ShowSample() {
+void AchievementTipiew::ShowSample() {
   const std::optional<std::vector<AchievementEntry>> first = data_.GetAchievementTable(1, 1);
   if (!first || first->empty()) return;
   data_.GetAchievementTipData().push_back(first->front());
   Open();
 }
 
-void AchievementTipView::LoadCallBack(int, int loaded_times) {
+void AchievementTipiew::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   if (Node* root = GetRootNode()) root->SetScale(kScale);
   GetNode("layout_achievement_tip").SetOpacity(0);
@@ -65,19 +65,19 @@ void AchievementTipView::LoadCallBack(int, int loaded_times) {
   OnClick("layout_click", [this] { OnClickToAchievement(); });
 }
 
-void AchievementTipView::ShowIndexCallBack(int) { Flush(); }
+void AchievementTipiew::ShowIndexCallBack(int) { Flush(); }
 
-void AchievementTipView::ReleaseCallBack() {
+void AchievementTipiew::ReleaseCallBack() {
   cells_ = {};
   running_ = false;
 }
 
-void AchievementTipView::OnFlush(const FlushRequests&, int) {
+void AchievementTipiew::OnFlush(const FlushRequests&, int) {
   if (!running_) ShowFirst();
 }
 
 // One banner after another; the chain ends, and the tip closes, when the queue is empty.
-void AchievementTipView::ShowFirst() {
+void AchievementTipiew::ShowFirst() {
   std::deque<AchievementEntry>& queue = data_.GetAchievementTipData();
   if (queue.empty()) {
     running_ = false;
@@ -104,7 +104,7 @@ void AchievementTipView::ShowFirst() {
                              })}));
 }
 
-void AchievementTipView::PlayEffect() {
+void AchievementTipiew::PlayEffect() {
   if (effect_) effect_->RemoveFromParent();
   Node& banner = GetNode("layout_achievement_tip");
   Node& effect = banner.AddChild(RenderUnit::CreateAnimSprite(
@@ -113,7 +113,7 @@ void AchievementTipView::PlayEffect() {
   effect_ = effect;
 }
 
-void AchievementTipView::OnClickToAchievement() {
+void AchievementTipiew::OnClickToAchievement() {
   AchievementCtrl& ctrl = AchievementCtrl::Instance();
   if (ctrl.ViewIsOpen()) return;
   if (RoleData::Instance().GetRoleLevel().level <= data_.GetAchievementOpenLevel()) return;

@@ -12,14 +12,14 @@ class BaseCell;
 
 // The banner that shows each achievement reached in play, 3.3 s each, in turn; a tap on it opens
 // the achievement window at that sub-type. Touches elsewhere reach the game.
-class AchievementTipView : public XuiBaseView {
+class AchievementTipiew : public XuiBaseView {
  public:
   static constexpr double kFadeIn = 0.6;
   static constexpr double kHold = 2.2;
   static constexpr double kFadeOut = 0.5;
 
-  explicit AchievementTipView(AchievementState& data);
-  ~AchievementTipView() override;
+  explicit AchievementTipiew(AchievementState& data);
+  ~AchievementTipiew() override;
 
   // Opens only with something queued, and not twice.
   void Open(std::optional<int> index = {}) override;
