@@ -253,6 +253,31 @@ TEST_F(SceneTest, ALevelMessageForAnotherPlayerChangesOnlyThatRecord) {
   EXPECT_EQ(Hero().GetVo().level, own_level);
 }
 
+// A new profession reaches the role that the message names: another player's figure, or the main
+// role's own record. A monster under that id takes none.
+TEST_F(SceneTest, AProfessionMessageChangesOnlyTheRoleItNames) {
+  EnterScene();
+  Push(PlayerAt(2, Near(2, 0)));
+  Push(MonsterAt(3, Near(4, 0)));
+  const int own_prof = RoleData::Vo().prof;
+  const auto max_hp_of_monster = [] {
+    return static_cast<const Monster&>(*GetScene().GetObjectByObjId(3)).GetMaxHp();
+  };
+  const int64_t monster_max_hp = max_hp_of_monster();
+
+  Push(SCRoleChangeProf{.obj_id = 2, .prof = 13, .max_hp = 5000});
+  Push(SCRoleChangeProf{.obj_id = 3, .prof = 12, .max_hp = 7});
+  const RoleVo& other = GetScene().GetRoleByObjId(2)->GetVo();
+  EXPECT_EQ(other.prof, 13);
+  EXPECT_EQ(other.max_hp, 5000);
+  EXPECT_EQ(max_hp_of_monster(), monster_max_hp);
+  EXPECT_EQ(RoleData::Vo().prof, own_prof);
+
+  Push(SCRoleChangeProf{.obj_id = kMainObjId, .prof = 21, .max_hp = 9000});
+  EXPECT_EQ(RoleData::Vo().prof, 21);
+  EXPECT_EQ(RoleData::Vo().max_hp, 9000);
+}
+
 TEST_F(SceneTest, TheGoldReversionDotCountsARolesLevelOnlyWhileTheActivityRuns) {
   EnterScene();
   Push(PlayerAt(2, Near(2, 0)));

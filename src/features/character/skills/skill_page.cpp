@@ -29,6 +29,9 @@ void ShowPlate(RenderNode& row) {
       .SetPicture(ResPath::GetSkillIcon(row.IsSelect() ? "skill_bg2" : "skill_bg1"));
 }
 
+// The plain rule also draws a locked slot for an entry whose skill id is 0, a skill still to come,
+// with the Role text ToExpect in RED. The active list is made of the skills' own level rows, and a
+// slot numbered 0 has no level rows, so no entry of that kind ever reaches this list to be drawn.
 void DrawRow(RenderNode& row, const SkillLevelRow& skill) {
   ShowPlate(row);
   const SkillData& data = SkillData::Instance();

@@ -137,6 +137,8 @@ class Identity : public Feature {
     RefitWorn(player, old_base_prof, base_prof);
     Use<Skills>().Resend(player);
     Use<Roles>().Recalculate(player);
+    // The figure in view of others takes the new profession with the health that comes with it.
+    World::PlaceOf(player).Broadcast(SCRoleChangeProf{vo.obj_id, vo.prof, vo.max_hp});
   }
 
   // What only the old profession could wear becomes its twin of the new one.
