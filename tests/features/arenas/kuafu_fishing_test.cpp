@@ -620,8 +620,8 @@ TEST_F(FishingTest, ChestFisherAndRobberTellTheirEventAndAnswerThemselvesAfterAS
   };
   const Case cases[] = {
       {FISHING_OLD_CHEST, 0, 0, Panel::kChest, "", 1},
-      {FISHING_OLD_FISHER, 1, 0, Panel::kFisherRobber,
-       Lang("Fishing", "OldeFisherEventBtnText"), 0},
+      {FISHING_OLD_FISHER, 1, 0, Panel::kFisherRobber, Lang("Fishing", "OldeFisherEventBtnText"),
+       0},
       {FISHING_ROBBER, 1, 2, Panel::kFisherRobber, Lang("Fishing", "RobberEventBtnText"), 0},
   };
   for (const Case& c : cases) {
@@ -636,9 +636,9 @@ TEST_F(FishingTest, ChestFisherAndRobberTellTheirEventAndAnswerThemselvesAfterAS
       EXPECT_NE(TextOf("FishingView/rich_event_desc").find("Spear"), std::string::npos)
           << "the old fisher names the gear he gives";
     }
-    EXPECT_FALSE(FishingCtrl::Instance().View().Button(c.panel == Panel::kChest
-                                                           ? "btn_open"
-                                                           : "btn_event_assure")
+    EXPECT_FALSE(FishingCtrl::Instance()
+                     .View()
+                     .Button(c.panel == Panel::kChest ? "btn_open" : "btn_event_assure")
                      .IsEnabled())
         << "automatic fishing answers for the player";
     Sent().Clear();
