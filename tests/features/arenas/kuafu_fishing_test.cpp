@@ -607,6 +607,61 @@ TEST_F(FishingTest, ResultsFillTheirPanelsAndAutomaticFishingAnswersThem) {
   EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_CONFIRM_EVENT)[0].param1, 0);
 }
 
+TEST_F(FishingTest, ChestFisherAndRobberTellTheirEventAndAnswerThemselvesAfterASecond) {
+  OpenPond();
+  PushUser(At(FISHING_STATUS_PULLED, kAuto));
+  struct Case {
+    int event_type;
+    int param1;
+    int param2;
+    Panel panel;
+    std::string caption;  // Of the fisher-or-robber panel's button.
+    int confirm;          // What the answer sends.
+  };
+  const Case cases[] = {
+      {FISHING_OLD_CHEST, 0, 0, Panel::kChest, "", 1},
+      {FISHING_OLD_FISHER, 1, 0, Panel::kFisherRobber, Lang("Fishing", "OldeFisherEventBtnText"),
+       0},
+      {FISHING_ROBBER, 1, 2, Panel::kFisherRobber, Lang("Fishing", "RobberEventBtnText"), 0},
+  };
+  for (const Case& c : cases) {
+    Push(SCFishingCheckEventResult{
+        .event_type = c.event_type, .param1 = c.param1, .param2 = c.param2});
+    Step(2);
+    ASSERT_TRUE(Panels().IsShown(c.panel)) << c.event_type;
+    if (c.panel == Panel::kFisherRobber) {
+      EXPECT_EQ(TextOf("FishingView/btn_event_assure"), c.caption) << c.event_type;
+    }
+    if (c.event_type == FISHING_OLD_FISHER) {
+      EXPECT_NE(TextOf("FishingView/rich_event_desc").find("Spear"), std::string::npos)
+          << "the old fisher names the gear he gives";
+    }
+    EXPECT_FALSE(FishingCtrl::Instance()
+                     .View()
+                     .Button(c.panel == Panel::kChest ? "btn_open" : "btn_event_assure")
+                     .IsEnabled())
+        << "automatic fishing answers for the player";
+    Sent().Clear();
+    Wait(FishingPanels::kOtherPanelSeconds + 0.1);
+    EXPECT_FALSE(Panels().IsShown(c.panel)) << c.event_type;
+    const auto confirms = Requests(FISHING_OPERA_REQ_TYPE_CONFIRM_EVENT);
+    ASSERT_EQ(confirms.size(), 1U) << c.event_type;
+    EXPECT_EQ(confirms[0].param1, c.confirm) << c.event_type;
+  }
+
+  // A gear's catch hides by itself and asks nothing; the oil's result changes nothing.
+  Push(SCFishingGearUseResult{.gear_type = FISHING_GEAR_NET, .param1 = 2, .param2 = 3});
+  Step(2);
+  ASSERT_TRUE(Panels().IsShown(Panel::kTrickReward));
+  Sent().Clear();
+  Wait(FishingPanels::kOtherPanelSeconds + 0.1);
+  EXPECT_FALSE(Panels().IsShown(Panel::kTrickReward));
+  EXPECT_TRUE(Sent().All<CSFishingOperaReq>().empty());
+  Push(SCFishingGearUseResult{.gear_type = FISHING_GEAR_OIL, .param1 = 2, .param2 = 3});
+  Step(2);
+  EXPECT_FALSE(Panels().IsShown(Panel::kTrickReward));
+}
+
 TEST_F(FishingTest, TheOwnBigFishShowsOnTheHookAndNoCallForHelp) {
   OpenPond();
   PushUser(At(FISHING_STATUS_HOOKED));

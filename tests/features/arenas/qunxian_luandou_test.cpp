@@ -241,6 +241,20 @@ TEST_F(QunXianLuanDouTest, TheFieldBuildsThePanelWithItsOwnFiguresAndTakesItDown
   PushUser(1, 2, 9, 400);
   EnterField();
   EXPECT_EQ(Figure("lbl_jisha"), "9");
+
+  // The relic's news carries no figures: each only redraws what the model already holds, and a
+  // streak change does not.
+  Model().SetBaseInfo({.kills = 11});
+  Push(SCQunxianluandouLianzhanChange{.obj_id = 77, .lianzhan = 1});
+  Step();
+  EXPECT_EQ(Figure("lbl_jisha"), "9");
+  Push(CSQunXianLuanDouPickUpShenShi{});
+  Step();
+  EXPECT_EQ(Figure("lbl_jisha"), "11");
+  Model().SetBaseInfo({.kills = 12});
+  Push(SCQunXianLuanDouShenShiStatus{});
+  Step();
+  EXPECT_EQ(Figure("lbl_jisha"), "12");
 }
 
 TEST_F(QunXianLuanDouTest, TheLeadTagFollowsTheLeadingSideAndNoRowShowsItWhileAllAreZero) {

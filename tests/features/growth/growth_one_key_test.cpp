@@ -9,11 +9,13 @@
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
+#include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
 #include "player/shop/shop_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/mount_lines.h"
 #include "protocol/recharge.h"
+#include "protocol/role.h"
 #include "support/item_fixture.h"
 #include "ui/controls/number_bar.h"
 #include "ui/widgets/button.h"
@@ -273,6 +275,50 @@ TEST_F(GrowthOneKeyTest, ThePetsTopLevelReadsMaxAndItsRebirthWaitsForItsLevel) {
   ASSERT_TRUE(Sent().Last<CSLingChongReq>());
   EXPECT_EQ(Sent().Last<CSLingChongReq>()->req_type,
             LINGCHONG_OPERA_TYPE::LINGCHONG_OPERA_TYPE_ZHUAN_SHENG);
+}
+
+// The mount's rebirth stone; its first rebirth wants role level 150, the second 300.
+constexpr int kMountStone = 23550;
+
+TEST_F(GrowthOneKeyTest, TheMountsRebirthAreaTakesThePartsPlaceAtItsRebirthStars) {
+  RoleVo role = RoleData::Vo();
+  role.level = 200;
+  Push(SCRoleInfoAck{.attr_t = role});
+  // The star level, the text shown (empty when the area hides), and whether rebirth is allowed.
+  const std::tuple<int, std::string_view, bool> cases[] = {
+      {50, "", false}, {100, "MountZhuanShen", true}, {200, "MountZhuanShenTow", false}};
+  for (const auto& [star, text, enabled] : cases) {
+    PushMount(star);
+    Open(View::Mount);
+    const bool area = !text.empty();
+    EXPECT_EQ(IsShown("MountLingChongView/layout_zhuansheng"), area) << star;
+    EXPECT_EQ(IsShown("MountLingChongView/layout_mount_part"), !area) << star;
+    if (area) {
+      EXPECT_NE(TextOf("MountLingChongView/rich_zs_des").find(Lang("Boss", text)),
+                std::string::npos)
+          << star;
+    }
+    EXPECT_EQ(IsEnabled("MountLingChongView/btn_zhuansheng"), enabled) << star;
+    Ctrl().GetView().Close();
+    Wait(0.2);
+  }
+
+  std::vector<std::pair<int, int>> missing;
+  const Token lack =
+      GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_LECK_ITEM,
+                              [&](int item, int count) { missing.emplace_back(item, count); });
+  PushMount(100);
+  Open(View::Mount);
+  Sent().Clear();
+  Tap("MountLingChongView/btn_zhuansheng");
+  EXPECT_EQ(missing, (std::vector{std::pair(kMountStone, 0)})) << "without the stone";
+  EXPECT_FALSE(Sent().Last<CSMountReq>());
+  Deal({{0, {.item_id = kMountStone, .num = 1}}});
+  Wait(0.2);
+  Tap("MountLingChongView/btn_zhuansheng");
+  ASSERT_TRUE(Sent().Last<CSMountReq>());
+  EXPECT_EQ(Sent().Last<CSMountReq>()->req_type, MOUNT_OPERA_TYPE::MOUNT_OPERA_TYPE_ZHUAN_SHENG);
+  EXPECT_EQ(missing.size(), 1u);
 }
 
 TEST_F(GrowthOneKeyTest, TheLevelPillStopsTheLoopAndIsOfferedForOneTouch) {

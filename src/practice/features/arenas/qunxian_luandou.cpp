@@ -196,6 +196,9 @@ class QunXianLuanDou : public Feature {
     const int holder = server_.Rng().Pick(battle.fighters).obj_id;
     if (holder != battle.relic_holder) {
       battle.relic_holder = holder;
+      // The field tells of the pick-up itself before the relic's new state. The field has no
+      // relic object of its own, so the pick-up names none.
+      if (holder != 0) player.Send(CSQunXianLuanDouPickUpShenShi{});
       player.Send(SCQunXianLuanDouShenShiStatus{.owner_obj_id = holder});
     }
     SendStandings(player);

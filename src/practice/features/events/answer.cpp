@@ -1,6 +1,7 @@
 // The cross-server quiz, as the cross server plays it: a question is read out, answered by standing
 // in one of the two areas of the court, judged, and followed by a pause. Players of other servers
-// take part and walk to their answers; the leader among them knows every answer. Kicks knock a
+// take part and walk to their answers; the leader among them knows every answer, and now and then
+// steps out of the court for a question. Kicks knock a
 // player away, and the last question ends the quiz with each player's total and place.
 
 #include <algorithm>
@@ -37,6 +38,9 @@ constexpr int kBots = 5;
 constexpr int kBotHeadStart[kBots] = {40, 30, 30, 20, 10};
 // How likely each bot is to stand in the right area.
 constexpr double kBotWisdom[kBots] = {1.0, 0.8, 0.7, 0.6, 0.5};
+// The leader steps out before every sixth question and is back at the next pause.
+constexpr int kLeaderAwayEvery = 6;
+constexpr int kFirstBotRole = 40;
 
 struct Contestant {
   int64_t uid = 0;
@@ -47,6 +51,7 @@ struct Contestant {
   int area = -1;
   int64_t kick_ready = 0;
   bool bot = false;
+  bool away = false;  // A bot out of the court answers nothing.
   bool paid = false;  // The end's rewards.
 };
 
@@ -139,6 +144,7 @@ class Answer : public Feature {
     for (auto& [uid, contestant] : contestants_) {
       contestant = {.uid = uid, .name = contestant.name, .bot = contestant.bot};
     }
+    if (leader_away_) MoveLeader();
     SpawnBots();
     const int64_t start = Now() + Other().ready_seconds;
     SetState({.state = QUESTION_STATE_READY,
@@ -150,14 +156,19 @@ class Answer : public Feature {
 
   void Stop() { running_ = false; }
 
+  TilePos BotTile(int k) const {
+    return {Other().enter_pos_x + k * 3 - 6, Other().enter_pos_y - 2 - k % 2};
+  }
+
+  // The last bot never leaves, so its absence means the court lost them all.
   void SpawnBots() {
     Place* court = Use<World>().FindPlace(Other().scene_id, 0);
-    if (!court || (!bots_.empty() && court->Find(bots_.front()))) return;
+    if (!court || (!bots_.empty() && court->Find(bots_.back()))) return;
     bots_.clear();
+    leader_away_ = false;
     for (int k = 0; k < kBots; ++k) {
-      RoleVo vo = MakeBot(k + 40);
-      const TilePos tile{Other().enter_pos_x + k * 3 - 6, Other().enter_pos_y - 2 - k % 2};
-      WorldObject& bot = Use<World>().Spawn(*court, vo, court->FreeTileNear(tile));
+      RoleVo vo = MakeBot(k + kFirstBotRole);
+      WorldObject& bot = Use<World>().Spawn(*court, vo, court->FreeTileNear(BotTile(k)));
       bots_.push_back(bot.obj_id);
       contestants_[vo.role_id] = {
           .uid = vo.role_id, .name = vo.role_name, .score = kBotHeadStart[k], .bot = true};
@@ -233,7 +244,7 @@ class Answer : public Feature {
     for (auto& [uid, contestant] : contestants_) {
       Player* player = server_.FindPlayer(uid);
       // A player who has left the court answers nothing, wherever it last stood.
-      const bool present = contestant.bot || (player && InCourt(*player));
+      const bool present = (contestant.bot && !contestant.away) || (player && InCourt(*player));
       const bool is_right = present && contestant.area == right;
       if (is_right) {
         contestant.score += kScorePerAnswer;
@@ -261,11 +272,28 @@ class Answer : public Feature {
   // Between two questions the window closes and the court counts down to the next.
   void Pause() {
     ++index_;
+    MoveLeader();
     SetState({.state = QUESTION_STATE_READY,
               .notify_reason = NOTIFY_QUESTION_STATE_REASON_INVALID,
               .next_state_time = Now() + Other().ready_seconds,
               .question_index = index_ + 1,
               .question_max = Count()});
+  }
+
+  // One who follows the leader loses sight of him while he is out.
+  void MoveLeader() {
+    Place* court = Use<World>().FindPlace(Other().scene_id, 0);
+    if (!court || bots_.empty()) return;
+    const RoleVo vo = MakeBot(kFirstBotRole);
+    Contestant& leader = contestants_[vo.role_id];
+    if (leader_away_) {
+      leader_away_ = leader.away = false;
+      bots_.front() = Use<World>().Spawn(*court, vo, court->FreeTileNear(BotTile(0))).obj_id;
+      return;
+    }
+    if (index_ % kLeaderAwayEvery != kLeaderAwayEvery - 1) return;
+    leader_away_ = leader.away = true;
+    court->Remove(bots_.front());
   }
 
   void Finish() {
@@ -396,7 +424,8 @@ class Answer : public Feature {
   int index_ = 0;  // Of the current question, from 0.
   KFSCQuestionState state_;
   std::map<int64_t, Contestant> contestants_;
-  std::vector<int> bots_;
+  std::vector<int> bots_;  // The leader first.
+  bool leader_away_ = false;
 };
 
 REGISTER_FEATURE(Answer);
