@@ -232,7 +232,10 @@ class BossData : public Singleton<BossData> {
   bool GetKillBossSucc() const { return kill_succ_.value_or(false); }
 
   // ---- Cross-server bosses (layers from 1) ----
-  // A layer's crystals, then its elite monster, then its bosses; nothing outside layers 1, 2.
+  // Both layers' lists, built on first use: each lists its crystals, then its elite monster,
+  // then its bosses.
+  const std::vector<std::vector<BossListRow>>& GetCrossAllBoss() const;
+  // One of them; nothing outside layers 1, 2.
   const std::vector<BossListRow>* GetCrossLayerBossBylayer(int layer) const;
   // The elite monster of a layer; nothing when the layer has none.
   std::optional<BossListRow> GetOneMonsterByLayer(int layer) const;
@@ -277,7 +280,9 @@ class BossData : public Singleton<BossData> {
   void SetSgBossLayer(const std::vector<BossRefreshInfo>& boss_info_list) {
     StoreRecords(boss_info_list);
   }
-  // Box, elite monster, hidden boss, then the bosses, by list number; nothing outside 1 and 2.
+  // Both lists, built on first use: box, elite monster, hidden boss, then the bosses.
+  const std::vector<std::vector<BossListRow>>& GetSGAllBoss() const;
+  // One of them by list number; nothing outside 1 and 2.
   const std::vector<BossListRow>* GetSGAllBossByLayer(int list_number) const;
   const BossListRow* GetSGAllBossByBossId(int boss_id) const;
   // The layer row (layers from 0), the layer's first elite-monster row, and the hidden boss (the

@@ -87,9 +87,13 @@ void BossData::BuildCrossLists() const {
   }
 }
 
-const std::vector<BossListRow>* BossData::GetCrossLayerBossBylayer(int layer) const {
+const std::vector<std::vector<BossListRow>>& BossData::GetCrossAllBoss() const {
   if (cross_lists_.empty()) BuildCrossLists();
-  return ListOf(cross_lists_, layer);
+  return cross_lists_;
+}
+
+const std::vector<BossListRow>* BossData::GetCrossLayerBossBylayer(int layer) const {
+  return ListOf(GetCrossAllBoss(), layer);
 }
 
 void BossData::SetCrossBossConcern(int layer, int boss_id, bool following, int tab) {
@@ -178,9 +182,13 @@ const ShangGuHideRow* BossData::GetSGHideMonsterByLayer(int /*layer*/) const {
   return rows.empty() ? nullptr : &rows.front();
 }
 
-const std::vector<BossListRow>* BossData::GetSGAllBossByLayer(int list_number) const {
+const std::vector<std::vector<BossListRow>>& BossData::GetSGAllBoss() const {
   if (sg_lists_.empty()) BuildSgLists();
-  return ListOf(sg_lists_, list_number);
+  return sg_lists_;
+}
+
+const std::vector<BossListRow>* BossData::GetSGAllBossByLayer(int list_number) const {
+  return ListOf(GetSGAllBoss(), list_number);
 }
 
 const BossListRow* BossData::GetSGAllBossByBossId(int boss_id) const {

@@ -71,6 +71,8 @@ TEST_F(CrossLists, LayersListCrystalsThenTheEliteThenTheBossesAndNothingOutsideT
   EXPECT_EQ(IdsOf(data.GetSGAllBossByLayer(1)), (std::vector<int>{3445, 3431, 3435, 3436, 3437}));
   EXPECT_EQ(IdsOf(data.GetSGAllBossByLayer(2)), (std::vector<int>{3445, 3432, 3435, 3438}));
   EXPECT_EQ(data.GetSGAllBossByLayer(3), nullptr);
+  EXPECT_EQ(data.GetCrossAllBoss().size(), 2u);
+  EXPECT_EQ(data.GetSGAllBoss().size(), 2u);
   // Both boxes share one id: the lookup keeps the later layer's.
   ASSERT_NE(data.GetSGAllBossByBossId(3445), nullptr);
   EXPECT_EQ(data.GetSGAllBossByBossId(3445)->row.scene_id, 2201);

@@ -2,6 +2,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud_api.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "protocol/daily_activity.h"
 #include "protocol/game_enum.h"
@@ -150,6 +151,28 @@ TEST_F(ZhuXieFollowTest, TheBossReturnCountsInMinutesPastTheHour) {
   EXPECT_THAT(TextOf("ZhuXieFollow/ph_boss/lbl_boss_time"), testing::MatchesRegex("62:0[23]"));
   Wait(2);
   EXPECT_THAT(TextOf("ZhuXieFollow/ph_boss/lbl_boss_time"), testing::MatchesRegex("62:0[01]"));
+}
+
+// A boss already back asks nothing; a return that the block counts down to asks once whether
+// to walk there.
+TEST_F(ZhuXieFollowTest, OnlyAReturnCountedDownAsksToWalkToTheBoss) {
+  Tap("ZhuXieFollow/btn_tab_boss");
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const std::string can_kill = Lang("TaskFollow", "CanKill");
+  Push(SCZhuxieSceneInfo{.next_boss_refresh_time = now - 5});
+  EXPECT_EQ(TextOf("ZhuXieFollow/ph_boss/lbl_boss_time"), can_kill);
+  EXPECT_FALSE(IsShown("Alert"));
+
+  Push(SCZhuxieSceneInfo{.next_boss_refresh_time = now + 3});
+  Wait(5);
+  EXPECT_EQ(TextOf("ZhuXieFollow/ph_boss/lbl_boss_time"), can_kill);
+  ASSERT_TRUE(IsShown("Alert"));
+  Tap("Alert/btn_ok");
+  EXPECT_FALSE(IsShown("Alert"));
+  Wait(3);
+  EXPECT_FALSE(IsShown("Alert")) << "once per count-down";
+  EXPECT_EQ(GetScene().GetMoveToPosCache().target_obj_id,
+            DailyActivityData::Instance().GetZhuXieOther().boss_id);
 }
 
 // Both siege grounds fight by guild. The preparation ground keeps track of everyone in it and

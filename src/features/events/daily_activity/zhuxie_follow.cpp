@@ -189,6 +189,9 @@ void ZhuXieFollowBoss::WalkToBoss() {
 
 ZhuXieFollowPanel::ZhuXieFollowPanel(std::function<void()> on_hide)
     : LayoutPanel("activity_ui_cfg", "layout_zhuxie_follow") {
+  // The plain rule keeps the task list still under a finger. Our rows, two lines of words beside
+  // two reward cells, let the panel show two and a half of the vale's four tasks, so a still list
+  // would hide the last ones (claimed tasks sort last) for the whole stay: the list scrolls.
   list_ = Place<ListView<ZhuXieFollowTask>>("ph_task_list");
   boss_ = Place<ZhuXieFollowBoss>("ph_boss");
   for (size_t i = 0; i < kBossRewards; ++i) {

@@ -155,9 +155,8 @@ void EquipmentCtrl::RegisterItemReminders() {
 int EquipmentCtrl::CheckEquipmentRemind(std::string_view remind_id) const {
   const FunOpen& functions = FunOpen::Instance();
   if (!functions.GetFunIsOpened(FunName::Equipment)) return 0;
-  // The plain rule counts the refining dot as soon as forging opens. It also waits here for
-  // refining itself to unlock: counted while that is locked, it would light a tab the player
-  // cannot open yet and call him to stuff he cannot use.
+  // Refining has an unlock of its own: its dot counts only once refining opens, so it never
+  // lights a tab the player cannot open yet nor calls him to stuff he cannot use.
   const bool refines = functions.GetFunIsOpened(FunName::EquipmentBaoShiJL).is_open;
   if (remind_id == RemindId::equipment_baoshi_jl && !refines) return 0;
   for (const ForgeRemind& remind : kForgeReminds) {

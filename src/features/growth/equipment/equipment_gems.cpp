@@ -334,7 +334,7 @@ bool EquipmentData::GetEquipJinglianUpLevel(int index) const {
   return false;
 }
 
-// The controller adds the lock of gem refining in front.
+// The controller adds the locks of forging and of gem refining in front.
 int EquipmentData::GetEquipBSJinglianRemindNum() const {
   const int min_order = stones_->other.refine_min_order;
   for (const auto& [index, worn] : EquipData::Instance().GetDataList()) {
