@@ -347,7 +347,7 @@ bool BiZuoData::GetIsComplete(int type) const {
     // The escort sheet gives the runs that a role has free each day.
     const Table<HusongTable> escort;
     const int64_t runs = SaturatingAdd(escort->other.free_husong_times,
-                                   counters.GetDayCount(DAYCOUNT_ID_HUSONG_TASK_VIP_BUY_COUNT));
+                                       counters.GetDayCount(DAYCOUNT_ID_HUSONG_TASK_VIP_BUY_COUNT));
     return runs <= counters.GetDayCount(DAYCOUNT_ID_ACCEPT_HUSONG_TASK_COUNT);
   }
   const Seam<int()>& prayers_left = ActivitySeams::Instance().prayers_left;

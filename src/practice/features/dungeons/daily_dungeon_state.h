@@ -61,7 +61,8 @@ struct DailyDungeonState {
   }
 
   // A role well into the dailies: an equipment chapter three, a challenge run half-way through
-  // its second chapter, a weapon chapter with stars and today's passes to show and a high dungeon at level five.
+  // its second chapter, a weapon chapter with stars and today's passes to show and a high dungeon
+  // at level five.
   void InitVeteran() {
     equip_open_level = 3;
     challenge_chapters[0] = {.open_type = 1, .is_pass = 1, .fight_layer = -1};
