@@ -15,6 +15,7 @@
 #include "features/events/bizuo/bizuo_work_page.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -280,6 +281,22 @@ TEST_F(BiZuoTest, ARisingRoleLosesTheWorkThatClosesAndGainsWhatOpens) {
   EXPECT_THAT(open(), ElementsAre(9));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 95);
   EXPECT_THAT(open(), ElementsAre(5));
+}
+
+// Escort is done once the accepted runs use up the sheet's free runs and those bought by VIP.
+TEST_F(BiZuoTest, EscortIsDoneWhenTheFreeAndBoughtRunsAreTaken) {
+  WriteContent("scripts/config/auto_new/husongcfg_auto.json",
+               R"({"other": [{"free_husong_times": 2}]})");
+  DayCounterData& counters = DayCounterData::Instance();
+  const struct {
+    int bought, accepted;
+    bool done;
+  } cases[] = {{0, 1, false}, {0, 2, true}, {1, 2, false}, {1, 3, true}};
+  for (const auto& c : cases) {
+    counters.SetDayCount(DAYCOUNT_ID_HUSONG_TASK_VIP_BUY_COUNT, c.bought);
+    counters.SetDayCount(DAYCOUNT_ID_ACCEPT_HUSONG_TASK_COUNT, c.accepted);
+    EXPECT_EQ(Data().GetIsComplete(BIZUO_TYPE::HU_SONG), c.done) << c.bought << " " << c.accepted;
+  }
 }
 
 TEST_F(BiZuoTest, FindingBackAsksFirstAndSendsTheKindOrEverything) {

@@ -11,6 +11,7 @@
 #include "framework/constants/tab_index.h"
 #include "framework/global_config.h"
 #include "framework/resources/ui_folders.h"
+#include "framework/tables/pending/task_goal_tables.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -37,8 +38,6 @@ constexpr int kNeverFoundBackType = 11;
 constexpr int kImageTypes = 8;
 // Without a level-1 row the fight mount never opens.
 constexpr int kNoFightMountLevel = 999;
-// Escort runs that a role has free each day.
-constexpr int kFreeEscortRunsPerDay = 3;
 // The cross-server night fight replaces the local one, and activity 3088 replaces 34, from this
 // open-server day on.
 constexpr int kCrossNightFightDay = 21;
@@ -345,8 +344,10 @@ BiZuoWorkItem BiZuoData::GetcompleteTimeByIndex(int type) const {
 bool BiZuoData::GetIsComplete(int type) const {
   const DayCounterData& counters = DayCounterData::Instance();
   if (type == BIZUO_TYPE::HU_SONG) {
-    const int runs =
-        kFreeEscortRunsPerDay + counters.GetDayCount(DAYCOUNT_ID_HUSONG_TASK_VIP_BUY_COUNT);
+    // The escort sheet gives the runs that a role has free each day.
+    const Table<HusongTable> escort;
+    const int64_t runs = SaturatingAdd(escort->other.free_husong_times,
+                                       counters.GetDayCount(DAYCOUNT_ID_HUSONG_TASK_VIP_BUY_COUNT));
     return runs <= counters.GetDayCount(DAYCOUNT_ID_ACCEPT_HUSONG_TASK_COUNT);
   }
   const Seam<int()>& prayers_left = ActivitySeams::Instance().prayers_left;

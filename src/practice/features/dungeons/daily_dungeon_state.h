@@ -61,7 +61,8 @@ struct DailyDungeonState {
   }
 
   // A role well into the dailies: an equipment chapter three, a challenge run half-way through
-  // its second chapter, a weapon chapter with stars to show and a high dungeon at level five.
+  // its second chapter, a weapon chapter with stars and today's passes to show and a high dungeon
+  // at level five.
   void InitVeteran() {
     equip_open_level = 3;
     challenge_chapters[0] = {.open_type = 1, .is_pass = 1, .fight_layer = -1};
@@ -71,8 +72,11 @@ struct DailyDungeonState {
     for (int level = 0; level < kWeaponLevels; ++level) {
       weapon_levels[0].push_back({.chapter = 0, .level = level, .star = 3 - level % 2});
     }
+    // The two levels below the furthest one were passed today and wear the day's pass mark.
     for (int level = 0; level <= weapon_open_level; ++level) {
-      weapon_levels[1].push_back({.chapter = 1, .level = level, .star = 2});
+      const bool today = level < weapon_open_level && level >= weapon_open_level - 2;
+      weapon_levels[1].push_back(
+          {.chapter = 1, .level = level, .star = 2, .is_daypass = today ? 1 : 0});
     }
     weapon_chests[0][0].is_fetched = 1;
     high_level = 5;

@@ -582,9 +582,13 @@ TEST_F(GuildModelTest, ABossDropBelongsToTheGuildAtItsPositionAndNobodyPastTheLi
   EXPECT_EQ(past_the_list.guild_name, "");
   EXPECT_FALSE(Data().GetLieKunFbHasOwnFallItem(999).is_own);
 
-  // Held by nobody (guild 0) reads as the guildless role's own.
+  // Held by nobody (guild 0) reads as the guildless role's own; a boss past the guild list has
+  // no holder at all, so it is nobody's.
+  Data().SetCrossLieKunFBSceneInfo({.boss_id = {504, 503}, .guild_id = {0}});
+  EXPECT_FALSE(Data().GetLieKunFbHasOwnFallItem(504).is_own);
   JoinGuild(0, 0);
-  EXPECT_TRUE(Data().GetLieKunFbHasOwnFallItem(503).is_own);
+  EXPECT_TRUE(Data().GetLieKunFbHasOwnFallItem(504).is_own);
+  EXPECT_FALSE(Data().GetLieKunFbHasOwnFallItem(503).is_own);
   EXPECT_FALSE(Data().GetLieKunFbHasOwnFallItem(999).is_own);
 }
 

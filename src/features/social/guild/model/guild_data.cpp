@@ -512,7 +512,8 @@ LieKunDropOwner GuildData::GetLieKunFbHasOwnFallItem(int monster_id) const {
   std::optional<int> holder;
   for (size_t position = 0; position < info.boss_id.size(); ++position) {
     if (info.boss_id[position] != monster_id) continue;
-    holder = position < info.guild_id.size() ? info.guild_id[position] : 0;
+    holder =
+        position < info.guild_id.size() ? std::optional(info.guild_id[position]) : std::nullopt;
   }
   if (!holder) return {};
   return {*holder == MainRole().guild_id, GetGuildNameByGuild(*holder)};

@@ -42,6 +42,8 @@ class GuildListPage : public TabPage {
   void OnFlush(const FlushRequests& requests) override;
 
   void FlushGuildListDatasource();
+  // There is no switch that pauses the list's redraw: nothing in the client ever asks to hold
+  // it, and our lists have no paused state, so such a switch could only store a flag nobody reads.
   void ShowCreateGuildBtn(bool no_guild);
   void OnFindGuildHandler();
   void OnOneKeyShenQingGuild();

@@ -72,6 +72,8 @@ class GuildView : public TabbedView {
   // The member menu and the posts' rights need nothing of the frame.
   void DestroyMemberMenuView() {}
   void SetGuildAuthority() {}
+  // There is no query of a chosen tab: the window keeps none beside its shown index, so such a
+  // query could only answer nothing, and nobody asks it.
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
