@@ -105,7 +105,9 @@ TEST_F(SkillPreviewTest, UnitsAreKeptAcrossEffectsAndAHiddenPreviewWaits) {
   for (const auto& unit : preview.Children()) EXPECT_FALSE(unit->IsVisible());
 
   preview.SetVisible(true);
-  Wait(0.3);
+  Wait(0.05);
+  EXPECT_TRUE(dynamic_cast<const AnimateSprite&>(*units.front()).IsPlaying());
+  Wait(0.25);
   ASSERT_EQ(preview.Children().size(), 4U);
   for (size_t unit = 0; unit < units.size(); ++unit) {
     EXPECT_EQ(preview.Children()[unit].get(), units[unit]) << unit;
