@@ -98,8 +98,10 @@ std::optional<bool> FunOpen::OpenViewByName(std::string_view module_name,
   if (const RouteHandler* handler = routes_.Find(module_name)) {
     (*handler)(tab_value ? std::optional(TabIndex::TabOf(*tab_value)) : std::nullopt, params);
   } else {
-    // A control may lead to a window that this client does not have yet: the player hears why
-    // nothing opens.
+    // The plain rule would open nothing and say nothing, and still answer that the request went
+    // out. A control may lead to a window that this client does not have yet, and a silent tap
+    // would pass for a dead button: the player hears why nothing opens, and the caller's answer
+    // stays the same.
     SysMsgCtrl::ErrorRemind(Lang("Common", "JingQingQiDai"));
   }
   return true;

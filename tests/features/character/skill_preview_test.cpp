@@ -83,6 +83,39 @@ TEST_F(SkillPreviewTest, TheLayerPutsAnEffectBehindOrBeforeTheModelAndItsDelayHo
   }
 }
 
+// Stopping hides the units and halts their motion; the next effect shows the same units again by
+// number rather than piling up new ones. A hidden preview makes no units until it shows.
+TEST_F(SkillPreviewTest, UnitsAreKeptAcrossEffectsAndAHiddenPreviewWaits) {
+  constexpr int kFourUnits = 7003;
+  RoleShowSkill& preview = Window().Add<RoleShowSkill>();
+  preview.LoadSkillInfoFromVo(kFourUnits);
+  Wait(0.3);
+  ASSERT_EQ(preview.Children().size(), 4U);
+  std::vector<const Node*> units;
+  for (const auto& unit : preview.Children()) units.push_back(unit.get());
+
+  preview.Stop();
+  for (const auto& unit : preview.Children()) {
+    EXPECT_FALSE(unit->IsVisible());
+    EXPECT_FALSE(unit->HasActions());
+  }
+  preview.SetVisible(false);
+  preview.LoadSkillInfoFromVo(kFourUnits);
+  Wait(0.3);
+  for (const auto& unit : preview.Children()) EXPECT_FALSE(unit->IsVisible());
+
+  preview.SetVisible(true);
+  Wait(0.05);
+  EXPECT_TRUE(dynamic_cast<const AnimateSprite&>(*units.front()).IsPlaying());
+  Wait(0.25);
+  ASSERT_EQ(preview.Children().size(), 4U);
+  for (size_t unit = 0; unit < units.size(); ++unit) {
+    EXPECT_EQ(preview.Children()[unit].get(), units[unit]) << unit;
+    EXPECT_TRUE(preview.Children()[unit]->IsVisible()) << unit;
+  }
+  preview.RemoveFromParent();
+}
+
 // A sprint, the first effect of every basic attack, sets out from the model's own point.
 TEST_F(SkillPreviewTest, ASprintSetsOutFromTheModel) {
   constexpr int kFirstBasicAttack = 9101;

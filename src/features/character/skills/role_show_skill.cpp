@@ -43,7 +43,8 @@ std::optional<Placing> PlacingOf(Type type) {
 
 RoleShowSkill::RoleShowSkill() {
   GetScope() += Runner::AddRunObj([this](double now, double) {
-    if (units_ && now >= delay_end_time_) units_->Update(now);
+    // A hidden preview waits: its units come when it is shown again.
+    if (units_ && IsVisible() && now >= delay_end_time_) units_->Update(now);
   });
 }
 
@@ -70,12 +71,21 @@ void RoleShowSkill::LoadSkillInfoFromVo(int effect_id) {
 
 void RoleShowSkill::Stop() {
   units_.reset();
-  RemoveAllChildren();
+  drawn_count_ = 0;
+  for (AnimateSprite* sprite : sprites_) {
+    sprite->StopAllActions();
+    sprite->SetVisible(false);
+  }
 }
 
 AnimateSprite* RoleShowSkill::CreateSkillEffect(int order, const AnimPath& path,
                                                 const LayerAnimOptions& options) {
-  auto& sprite = Add<AnimateSprite>(
+  if (drawn_count_ == sprites_.size()) sprites_.push_back(&Add<AnimateSprite>());
+  AnimateSprite& sprite = *sprites_[drawn_count_++];
+  // A unit kept from the last effect starts its own motion afresh.
+  sprite.StopAllActions();
+  sprite.SetVisible(true);
+  sprite.Play(
       path,
       AnimOptions{.frame_interval = options.frame_interval, .loops = 1, .flip_x = options.flip_x});
   sprite.SetZOrder(order);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/nodes/node.h"
 #include "world/effects/effect_units.h"
@@ -19,6 +20,7 @@ class RoleShowSkill : public Node {
 
   // An effect that the table lacks changes nothing.
   void LoadSkillInfoFromVo(int effect_id);
+  // Stops every unit where it stands and hides it; the units wait to be played again.
   void Stop();
   bool IsPlaying() const { return units_.has_value(); }
 
@@ -28,6 +30,10 @@ class RoleShowSkill : public Node {
 
   Table<EffectConfigTable> table_;
   std::optional<EffectUnits> units_;
+  // By number from the first, kept from one effect to the next: unit k of a new effect is unit k
+  // of the last one, shown again.
+  std::vector<AnimateSprite*> sprites_;
+  size_t drawn_count_ = 0;  // Of the effect now playing.
   double delay_end_time_ = 0;
   float unit_scale_ = 1;
 };

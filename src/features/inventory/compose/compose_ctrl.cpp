@@ -50,6 +50,8 @@ void ComposeCtrl::AddRoutes() {
         Open(tab, params.is_stuff ? data_.GetStuffItemIndexById(*params.item_id)
                                   : data_.GetItemIndexById(*params.item_id));
       });
+  // A task's ticket opens the items tab on the passes. The plain rule would also mark the window
+  // as entered from a task; nothing ever reads that mark, so none is kept.
   scope_ += router.RegisterRoute(GuideModuleName::ComposeTicket, [this] {
     const auto passes = data_.GetSeqList(ComposeType::kItems, kPassesGroup);
     Open(ComposeType::kItems, passes.empty() ? nullptr : passes.front());
