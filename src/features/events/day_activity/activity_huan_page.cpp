@@ -23,6 +23,8 @@ namespace corvanth {
 namespace {
 
 constexpr int kDoneFontSize = 22;
+// The reward cells draw over the page's frames and captions.
+constexpr int kCellDepth = 99;
 
 std::string AllDoneText() {
   return HtmlTool::GetHtml(Lang("Daily", "PaohuanTaskAllDone"), COLOR3B::GREEN, kDoneFontSize);
@@ -41,9 +43,11 @@ ActivityHuanPage::ActivityHuanPage(TaskChainData& chains, std::function<void()> 
 void ActivityHuanPage::LoadCallBack() {
   for (size_t i = 0; i < ring_cells_.size(); ++i) {
     ring_cells_[i] = Place<BaseCell>(Format("ph_huan_cell%d", i + 1));
+    ring_cells_[i]->SetZOrder(kCellDepth);
   }
   for (size_t i = 0; i < ten_ring_cells_.size(); ++i) {
     ten_ring_cells_[i] = Place<BaseCell>(Format("ph_huan_reward%d", i + 1));
+    ten_ring_cells_[i]->SetZOrder(kCellDepth);
   }
   Button("btn_huan_reward").SetScale(kButtonScale);
   Button("btn_huan_return").SetScale(kButtonScale);
