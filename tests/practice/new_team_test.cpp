@@ -117,11 +117,16 @@ TEST_F(NewTeamServerTest, TwoWaitingPlayersOfOneGoalArePairedAndOneAloneGetsStan
   EXPECT_EQ(TeamSize(bo_), 0) << "alone, it waits a while first";
   bo_.Wait(practice::NewTeam::kFillSeconds);
   EXPECT_EQ(TeamSize(bo_), 3);
+  const TeamMember first = Team(bo_).team_member_list[1];
+  EXPECT_TRUE(first.is_online);
+  EXPECT_NE(first.scene_id, Team(bo_).team_member_list[0].scene_id)
+      << "the first stand-in plays elsewhere";
   const TeamMember last = Team(bo_).team_member_list[2];
   EXPECT_FALSE(last.is_online) << "the last stand-in has left its hero in hang-up";
   EXPECT_TRUE(last.is_hang);
-  EXPECT_EQ(bo_.Last<SCRoleExpExtraPer>()->exp_extra_per, 30)
-      << "a member in hang-up counts for the bonus";
+  EXPECT_EQ(last.scene_id, Team(bo_).team_member_list[0].scene_id);
+  EXPECT_EQ(bo_.Last<SCRoleExpExtraPer>()->exp_extra_per, 15)
+      << "a member in hang-up here counts for the bonus, one elsewhere does not";
   EXPECT_EQ(Team(bo_).teamfb_mode, 1);
   EXPECT_EQ(Team(bo_).limit_level, 140);
   EXPECT_EQ(bo_.Last<SCTeamMatchInfo>()->is_matching, 0);

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int64_t kFirstGuestId = 8'100'000;
 constexpr const char* kGuestNames[] = {"Wren", "Tamsin", "Oriel", "Brisk", "Halcyon", "Marrow"};
+// Where the first stand-in of a matched team plays while the team forms: the open field beside
+// the first town, or the town itself for a player who stands in that field.
+constexpr int kAwayScene = 102;
 
 // A matched team takes its goal's level range from the finder's table, as a team formed for the
 // goal in the finder does.
@@ -111,13 +114,16 @@ void NewTeam::FillWithGuests(Player& player, int team_index) {
     // The stand-in who takes the last place has left its hero fighting on its own: away from the
     // game, yet in the scene and counted for the team's experience.
     const bool hangs = std::ssize(society.MembersOf(team_index)) == Society::kTeamSize - 1;
+    // The first stand-in joins from another scene, online: the finder reads it as away.
+    const int here = World::PlaceOf(player).SceneId();
+    const int scene = hangs ? here : (here == kAwayScene ? World::kFirstScene : kAwayScene);
     society.AddGuest(team_index,
                      {.role_id = kFirstGuestId + n,
                       .name = kGuestNames[n % std::size(kGuestNames)],
                       .level = player.role.level,
                       .prof = n % 4 + 1,
                       .capability = int64_t{player.role.level} * 1000,
-                      .scene_id = World::PlaceOf(player).SceneId(),
+                      .scene_id = scene,
                       .is_online = !hangs,
                       .is_hang = hangs,
                       .vip_level = n % 2 == 0 ? std::optional(n % 6 + 1) : std::nullopt});
