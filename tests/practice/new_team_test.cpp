@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "practice/features/social/new_team.h"
@@ -149,6 +150,18 @@ TEST_F(NewTeamServerTest, AGoalsListOffersTeamsWithRoomAndTheNearbyListHoldsTheP
     if (role.user_id == bo_.GetRole().role_id) sees_bo = role.team_index > 0;
   }
   EXPECT_TRUE(sees_bo);
+
+  // One role that a bot plays leads a team of its own, which a request joins.
+  const auto bot_team = std::ranges::find_if(near->role_list, [&](const NearRole& role) {
+    return role.team_index > 0 && role.user_id != bo_.GetRole().role_id;
+  });
+  ASSERT_NE(bot_team, near->role_list.end());
+  EXPECT_EQ(std::ranges::count_if(near->role_list,
+                                  [](const NearRole& role) { return role.team_index > 0; }),
+            2)
+      << "bo's team and one bot's";
+  ann_.Send(CSReqJoinTeam{bot_team->team_index});
+  EXPECT_EQ(TeamSize(ann_), 2);
 }
 
 TEST_F(NewTeamServerTest, ATeamEntryWaitsUntilEveryPlayerIsReadyAndANoEndsIt) {
@@ -198,7 +211,7 @@ TEST_F(NewTeamServerTest, EachMemberSaysWhichSceneItStandsInAsItMoves) {
 TEST_F(NewTeamServerTest, AStandInAsksToJoinTheVeteransNewTeam) {
   PracticeBot veteran(*server_, "veteran");
   veteran.Send(CSCreateTeam{});
-  ASSERT_EQ(veteran.Count<SCReqJoinTeamTransmit>(), 1);
+  ASSERT_EQ(veteran.Count<SCReqJoinTeamTransmit>(), 2);
   const TeamJoinReq asked = veteran.Last<SCReqJoinTeamTransmit>()->req;
   EXPECT_EQ(TeamSize(veteran), 1) << "it waits for the answer";
   veteran.Send(CSReqJoinTeamRet{asked.req_role_id, 0});

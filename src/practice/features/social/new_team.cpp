@@ -154,9 +154,21 @@ void NewTeam::OnNearRoles(Player& player) {
                                .prof = other->role.prof,
                                .team_index = society.TeamIndexOf(other->role.role_id)});
   }
+  // The first role here that a bot plays leads a team of its own, once it is listed: the list then
+  // offers a team to ask into beside the roles to invite.
+  bool led = false;
   for (auto& [obj_id, object] : place.Objects()) {
     const RoleVo* bot = object.As<RoleVo>();
     if (!bot || bot->is_shadow != 0) continue;
+    if (!led && society.TeamIndexOf(bot->role_id) == 0) {
+      society.OpenGuestTeam(0, {.role_id = bot->role_id,
+                                .name = bot->role_name,
+                                .level = bot->level,
+                                .prof = bot->prof,
+                                .scene_id = place.SceneId(),
+                                .is_leader = true});
+    }
+    led = true;
     reply.role_list.push_back({.user_id = bot->role_id,
                                .gamename = bot->role_name,
                                .level = bot->level,
