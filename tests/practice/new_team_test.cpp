@@ -131,6 +131,13 @@ TEST_F(NewTeamServerTest, TwoWaitingPlayersOfOneGoalArePairedAndOneAloneGetsStan
   EXPECT_EQ(Team(bo_).teamfb_mode, 1);
   EXPECT_EQ(Team(bo_).limit_level, 140);
   EXPECT_EQ(bo_.Last<SCTeamMatchInfo>()->is_matching, 0);
+
+  bo_.Wait(practice::NewTeam::kAwayStandInLeavesAfter);
+  const TeamMember gone = Team(bo_).team_member_list[1];
+  EXPECT_EQ(gone.role_id, first.role_id);
+  EXPECT_FALSE(gone.is_online) << "the stand-in from elsewhere logs off a while later";
+  EXPECT_FALSE(gone.is_hang);
+  EXPECT_TRUE(Team(bo_).team_member_list[2].is_hang);
 }
 
 TEST_F(NewTeamServerTest, AGoalsListOffersTeamsWithRoomAndTheNearbyListHoldsThePlayers) {

@@ -75,6 +75,7 @@ void NewTeam::OnTick(double) {
     if (!player || Match(*player, matcher)) done.push_back(role_id);
   }
   for (const int64_t role_id : done) StopMatching(role_id);
+  LogOffStandIns();
   std::vector<int> timed_out;
   for (const auto& [index, check] : checks_) {
     if (server_.Now() >= static_cast<double>(check.ends)) timed_out.push_back(index);
@@ -127,7 +128,26 @@ void NewTeam::FillWithGuests(Player& player, int team_index) {
                       .is_online = !hangs,
                       .is_hang = hangs,
                       .vip_level = n % 2 == 0 ? std::optional(n % 6 + 1) : std::nullopt});
+    if (!hangs) {
+      leaving_.push_back({.at = server_.Now() + kAwayStandInLeavesAfter,
+                          .team_index = team_index,
+                          .guest_id = kFirstGuestId + n});
+    }
   }
+}
+
+// A stand-in who is still in its team when its time comes goes offline, and the team hears it.
+void NewTeam::LogOffStandIns() {
+  Society& society = Use<Society>();
+  std::erase_if(leaving_, [&](const Leaving& leaving) {
+    if (server_.Now() < leaving.at) return false;
+    TeamMember* guest = society.FindGuest(leaving.guest_id);
+    if (guest && Contains(society.MembersOf(leaving.team_index), leaving.guest_id)) {
+      guest->is_online = false;
+      society.SendTeam(leaving.team_index);
+    }
+    return true;
+  });
 }
 
 void NewTeam::OnChangeLimit(Player& player, const CSChangeTeamLimit& request) {
