@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "practice/features/social/new_team.h"
@@ -117,14 +118,26 @@ TEST_F(NewTeamServerTest, TwoWaitingPlayersOfOneGoalArePairedAndOneAloneGetsStan
   EXPECT_EQ(TeamSize(bo_), 0) << "alone, it waits a while first";
   bo_.Wait(practice::NewTeam::kFillSeconds);
   EXPECT_EQ(TeamSize(bo_), 3);
+  const TeamMember first = Team(bo_).team_member_list[1];
+  EXPECT_TRUE(first.is_online);
+  EXPECT_NE(first.scene_id, Team(bo_).team_member_list[0].scene_id)
+      << "the first stand-in plays elsewhere";
   const TeamMember last = Team(bo_).team_member_list[2];
   EXPECT_FALSE(last.is_online) << "the last stand-in has left its hero in hang-up";
   EXPECT_TRUE(last.is_hang);
-  EXPECT_EQ(bo_.Last<SCRoleExpExtraPer>()->exp_extra_per, 30)
-      << "a member in hang-up counts for the bonus";
+  EXPECT_EQ(last.scene_id, Team(bo_).team_member_list[0].scene_id);
+  EXPECT_EQ(bo_.Last<SCRoleExpExtraPer>()->exp_extra_per, 15)
+      << "a member in hang-up here counts for the bonus, one elsewhere does not";
   EXPECT_EQ(Team(bo_).teamfb_mode, 1);
   EXPECT_EQ(Team(bo_).limit_level, 140);
   EXPECT_EQ(bo_.Last<SCTeamMatchInfo>()->is_matching, 0);
+
+  bo_.Wait(practice::NewTeam::kAwayStandInLeavesAfter);
+  const TeamMember gone = Team(bo_).team_member_list[1];
+  EXPECT_EQ(gone.role_id, first.role_id);
+  EXPECT_FALSE(gone.is_online) << "the stand-in from elsewhere logs off a while later";
+  EXPECT_FALSE(gone.is_hang);
+  EXPECT_TRUE(Team(bo_).team_member_list[2].is_hang);
 }
 
 TEST_F(NewTeamServerTest, AGoalsListOffersTeamsWithRoomAndTheNearbyListHoldsThePlayers) {
@@ -144,6 +157,18 @@ TEST_F(NewTeamServerTest, AGoalsListOffersTeamsWithRoomAndTheNearbyListHoldsTheP
     if (role.user_id == bo_.GetRole().role_id) sees_bo = role.team_index > 0;
   }
   EXPECT_TRUE(sees_bo);
+
+  // One role that a bot plays leads a team of its own, which a request joins.
+  const auto bot_team = std::ranges::find_if(near->role_list, [&](const NearRole& role) {
+    return role.team_index > 0 && role.user_id != bo_.GetRole().role_id;
+  });
+  ASSERT_NE(bot_team, near->role_list.end());
+  EXPECT_EQ(std::ranges::count_if(near->role_list,
+                                  [](const NearRole& role) { return role.team_index > 0; }),
+            2)
+      << "bo's team and one bot's";
+  ann_.Send(CSReqJoinTeam{bot_team->team_index});
+  EXPECT_EQ(TeamSize(ann_), 2);
 }
 
 TEST_F(NewTeamServerTest, ATeamEntryWaitsUntilEveryPlayerIsReadyAndANoEndsIt) {
@@ -193,7 +218,7 @@ TEST_F(NewTeamServerTest, EachMemberSaysWhichSceneItStandsInAsItMoves) {
 TEST_F(NewTeamServerTest, AStandInAsksToJoinTheVeteransNewTeam) {
   PracticeBot veteran(*server_, "veteran");
   veteran.Send(CSCreateTeam{});
-  ASSERT_EQ(veteran.Count<SCReqJoinTeamTransmit>(), 1);
+  ASSERT_EQ(veteran.Count<SCReqJoinTeamTransmit>(), 2);
   const TeamJoinReq asked = veteran.Last<SCReqJoinTeamTransmit>()->req;
   EXPECT_EQ(TeamSize(veteran), 1) << "it waits for the answer";
   veteran.Send(CSReqJoinTeamRet{asked.req_role_id, 0});

@@ -76,7 +76,7 @@ class CangBaoGeTest : public PracticeTest {
 // The pavilion's day counts calendar days from the first top-up's; the eighth closes it, and so
 // does a record without a day.
 TEST_F(CangBaoGeTest, ThePavilionDayTurnsAtMidnightAndTheEighthDayClosesIt) {
-  EXPECT_TRUE(IsOpen()) << "the veteran's third day";
+  EXPECT_TRUE(IsOpen()) << "the veteran's second day";
   EXPECT_TRUE(IsShown("MainuiView/btn_cangbaoge"));
   const double now = TimeCtrl::GetServerTime();
   const int64_t midnight = LocalMidnight(now);
@@ -167,11 +167,11 @@ TEST_F(CangBaoGeTest, ABoughtLabelGoesWithItsMarkAndTheGiftComesFirst) {
   EXPECT_EQ((Data().GetShopDiscount(0)), (ShopDiscount{}));
 }
 
-// The veteran is on the pavilion's third day. The gift and a purchase both go at a tap, with no
+// The veteran is on the pavilion's second day. The gift and a purchase both go at a tap, with no
 // question; the purchase is paid for once however often it is sent, and reads as bought only once
 // the server's record says so.
 TEST_F(CangBaoGeTest, TheGiftAndAPurchaseGoAtATapAndArePaidOnce) {
-  ASSERT_EQ(Data().GetOpenDay(), 3);
+  ASSERT_EQ(Data().GetOpenDay(), 2);
   const ItemDataWrapper gift = Data().GetDalyReward(0).front();
   const ItemDataWrapper first = Data().GetDalyReward(1).front();
   const int64_t gifts = Held(gift.item_id);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "framework/constants/colors.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr std::string_view kModule = "HeShenLuoShu";
 constexpr int kStars = 5;
+// The stars stand in a column, each this far below the one before.
+constexpr float kStarStep = 26;
 constexpr float kDigitSpace = -2;
 constexpr double kFull = 100;
 constexpr int kBarTailEffect = 3047;
@@ -91,6 +94,14 @@ void HeShenLuoShuMainItemRender::OnSelectChange(bool selected) {
 void HeShenLuoShuCardItemRender::CreateChild() {
   power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_139_"));
   power_->SetSpace(kDigitSpace);
+  if (upgrade_) return;
+  for (size_t star = 0; star < stars_.size(); ++star) {
+    Sprite& made = Place<Sprite>("ph_star", ResPath::GetHeShenLuoShu("start_101_select"));
+    made.SetName(Format("img_star_%d", static_cast<int>(star) + 1));
+    made.SetPosition(made.Position() - Vec2{0, kStarStep * static_cast<float>(star)});
+    made.SetVisible(false);
+    stars_[star] = made;
+  }
 }
 
 // Stars 1-5 light one to five, 6-10 turn one to five of them into the second picture.
@@ -111,10 +122,10 @@ void HeShenLuoShuCardItemRender::OnFlush() {
     power_->SetNumber(Power(row));
   }
   for (int star = 1; star <= kStars; ++star) {
-    const std::string name = Format("img_star_%d", star);
-    const bool shown = !upgrade_ && active && star <= std::min(row.star_level, kStars);
-    Show(name, shown);
-    Image(name).SetPicture(ResPath::GetHeShenLuoShu(
+    Sprite* shown = stars_[static_cast<size_t>(star - 1)].Get();
+    if (!shown) continue;
+    shown->SetVisible(active && star <= std::min(row.star_level, kStars));
+    shown->SetPicture(ResPath::GetHeShenLuoShu(
         star <= row.star_level - kStars ? "start_102_select" : "start_101_select"));
   }
   bool dot = false;

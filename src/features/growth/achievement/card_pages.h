@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/handle.h"
 #include "features/growth/achievement/card_collection_data.h"
 #include "framework/util/common_data_manager.h"
@@ -12,6 +14,7 @@ namespace corvanth {
 
 class BaseCell;
 class NumberBar;
+class Sprite;
 class ProgressBar;
 
 // A book or a suit of the card accordion.
@@ -47,6 +50,8 @@ class HeShenLuoShuCardItemRender : public UnmarkedRender<HeShenStarRow> {
   const CardCollectionState& data_;
   bool upgrade_;
   Handle<NumberBar> power_;
+  // The main tab's stars, in a column down from the star place; the upgrade tab's cards have none.
+  std::array<Handle<Sprite>, 5> stars_;
 };
 
 // What both card tabs share: the accordion of books and suits, whose choice the model keeps.

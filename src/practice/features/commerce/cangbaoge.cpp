@@ -16,8 +16,9 @@ namespace {
 constexpr int kLastDay = 7;
 constexpr int kSeqs = 3;  // The gift and the two purchases.
 constexpr double kDaySeconds = 86400;
-// The veteran topped up first two days before the server's today, at ten in the morning.
-constexpr int kVeteranDaysAgo = 2;
+// The veteran topped up first the day before the server's today, at ten in the morning: the
+// pavilion's second day, whose two bargains both carry a half-point discount.
+constexpr int kVeteranDaysAgo = 1;
 constexpr int64_t kVeteranHour = 10 * 3600;
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int64_t kFirstGuestId = 8'100'000;
 constexpr const char* kGuestNames[] = {"Wren", "Tamsin", "Oriel", "Brisk", "Halcyon", "Marrow"};
+// Where the first stand-in of a matched team plays while the team forms: the open field beside
+// the first town, or the town itself for a player who stands in that field.
+constexpr int kAwayScene = 102;
 
 // A matched team takes its goal's level range from the finder's table, as a team formed for the
 // goal in the finder does.
@@ -72,6 +75,7 @@ void NewTeam::OnTick(double) {
     if (!player || Match(*player, matcher)) done.push_back(role_id);
   }
   for (const int64_t role_id : done) StopMatching(role_id);
+  LogOffStandIns();
   std::vector<int> timed_out;
   for (const auto& [index, check] : checks_) {
     if (server_.Now() >= static_cast<double>(check.ends)) timed_out.push_back(index);
@@ -111,17 +115,39 @@ void NewTeam::FillWithGuests(Player& player, int team_index) {
     // The stand-in who takes the last place has left its hero fighting on its own: away from the
     // game, yet in the scene and counted for the team's experience.
     const bool hangs = std::ssize(society.MembersOf(team_index)) == Society::kTeamSize - 1;
+    // The first stand-in joins from another scene, online: the finder reads it as away.
+    const int here = World::PlaceOf(player).SceneId();
+    const int scene = hangs ? here : (here == kAwayScene ? World::kFirstScene : kAwayScene);
     society.AddGuest(team_index,
                      {.role_id = kFirstGuestId + n,
                       .name = kGuestNames[n % std::size(kGuestNames)],
                       .level = player.role.level,
                       .prof = n % 4 + 1,
                       .capability = int64_t{player.role.level} * 1000,
-                      .scene_id = World::PlaceOf(player).SceneId(),
+                      .scene_id = scene,
                       .is_online = !hangs,
                       .is_hang = hangs,
                       .vip_level = n % 2 == 0 ? std::optional(n % 6 + 1) : std::nullopt});
+    if (!hangs) {
+      leaving_.push_back({.at = server_.Now() + kAwayStandInLeavesAfter,
+                          .team_index = team_index,
+                          .guest_id = kFirstGuestId + n});
+    }
   }
+}
+
+// A stand-in who is still in its team when its time comes goes offline, and the team hears it.
+void NewTeam::LogOffStandIns() {
+  Society& society = Use<Society>();
+  std::erase_if(leaving_, [&](const Leaving& leaving) {
+    if (server_.Now() < leaving.at) return false;
+    TeamMember* guest = society.FindGuest(leaving.guest_id);
+    if (guest && Contains(society.MembersOf(leaving.team_index), leaving.guest_id)) {
+      guest->is_online = false;
+      society.SendTeam(leaving.team_index);
+    }
+    return true;
+  });
 }
 
 void NewTeam::OnChangeLimit(Player& player, const CSChangeTeamLimit& request) {
@@ -148,9 +174,21 @@ void NewTeam::OnNearRoles(Player& player) {
                                .prof = other->role.prof,
                                .team_index = society.TeamIndexOf(other->role.role_id)});
   }
+  // The first role here that a bot plays leads a team of its own, once it is listed: the list then
+  // offers a team to ask into beside the roles to invite.
+  bool led = false;
   for (auto& [obj_id, object] : place.Objects()) {
     const RoleVo* bot = object.As<RoleVo>();
     if (!bot || bot->is_shadow != 0) continue;
+    if (!led && society.TeamIndexOf(bot->role_id) == 0) {
+      society.OpenGuestTeam(0, {.role_id = bot->role_id,
+                                .name = bot->role_name,
+                                .level = bot->level,
+                                .prof = bot->prof,
+                                .scene_id = place.SceneId(),
+                                .is_leader = true});
+    }
+    led = true;
     reply.role_list.push_back({.user_id = bot->role_id,
                                .gamename = bot->role_name,
                                .level = bot->level,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "practice/feature.h"
 #include "protocol/fuben.h"
@@ -18,6 +19,8 @@ class NewTeam : public Feature {
  public:
   static constexpr double kFillSeconds = 4;
   static constexpr int64_t kReadySeconds = 20;
+  // The stand-in who joined a matched team from another field logs off this long after.
+  static constexpr double kAwayStandInLeavesAfter = 30;
 
   explicit NewTeam(Server& server);
   void OnLeave(Player& player) override;
@@ -32,6 +35,11 @@ class NewTeam : public Feature {
     int team_type = 0;
     int teamfb_mode = 0;
     double since = 0;
+  };
+  struct Leaving {
+    double at = 0;
+    int team_index = 0;
+    int64_t guest_id = 0;
   };
   struct ReadyCheck {
     CSEnterFB entry;
@@ -49,6 +57,7 @@ class NewTeam : public Feature {
   // it waits on.
   bool Match(Player& player, const Matcher& matcher);
   void FillWithGuests(Player& player, int team_index);
+  void LogOffStandIns();
   void Launch(int team_index);
   void Cancel(int team_index, std::string_view why);
   void Describe(SCTeamInfo& info) const;
@@ -56,6 +65,7 @@ class NewTeam : public Feature {
 
   std::map<int64_t, Matcher> matchers_;
   std::map<int, ReadyCheck> checks_;
+  std::vector<Leaving> leaving_;
   int launching_ = 0;  // The team whose members are being taken in.
   int last_guest_ = 0;
 };

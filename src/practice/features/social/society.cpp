@@ -27,6 +27,8 @@ constexpr int kMostAsks = 100;
 constexpr int kLongestCity = 32;
 constexpr int64_t kFirstAskerId = 8'200'000;
 constexpr const char* kAskerNames[] = {"Marrow", "Sable", "Quill", "Rowan"};
+// How many stand-ins ask to join each team the veteran founds.
+constexpr int kStandInAskers = 2;
 constexpr int kFellowshipKey = 4001;
 constexpr int64_t kFellowshipAttackPercent = 5;
 // Each fellow who is about in the same scene adds this share of experience, as the team window
@@ -122,9 +124,10 @@ Society::Society(Server& server) : Feature(server) {
                             .teamfb_mode = request.teamfb_mode,
                             .limit_level = std::clamp(request.min_level, 1, kTeamTopLevel),
                             .max_level = std::clamp(request.max_level, 1, kTeamTopLevel)});
-    // The tower-defence room forms its own teams, with companions of its own.
+    // The tower-defence room forms its own teams, with companions of its own. Two stand-ins ask,
+    // so that the leader's list of requests has more than one row to answer.
     if (player.role.is_veteran && request.team_type != TEAM_TYPE::DUORENTAFANG) {
-      StandInAsks(player, index);
+      for (int asker = 0; asker < kStandInAskers; ++asker) StandInAsks(player, index);
     }
   });
   On(&Society::OnReqJoin);

@@ -70,6 +70,11 @@ class Society : public Feature {
   // A team of stand-ins, for a dungeon's type, led by the first.
   int OpenGuestTeam(int team_type, const TeamMember& leader);
   bool IsGuest(int64_t role_id) const { return guests_.contains(role_id); }
+  // A stand-in's record, to be changed in place; null for anybody else.
+  TeamMember* FindGuest(int64_t role_id) {
+    const auto found = guests_.find(role_id);
+    return found == guests_.end() ? nullptr : &found->second;
+  }
   void RemoveMember(int team_index, int64_t role_id);
   // Whether the player heads that team (false for no team).
   bool Leads(const Player& player, int team_index) const;
