@@ -112,8 +112,16 @@ struct BlacklistState {
 
 // The veteran has long since blocked a few loud strangers, so that its list has rows to show.
 const BlacklistEntry kVeteransBlocked[] = {
-    {.user_id = 8'100'001, .gamename = "Gravelmouth", .sex = GameEnum::MALE, .prof = 1, .level = 212},
-    {.user_id = 8'100'002, .gamename = "Mistwhisper", .sex = GameEnum::FEMALE, .prof = 3, .level = 187},
+    {.user_id = 8'100'001,
+     .gamename = "Gravelmouth",
+     .sex = GameEnum::MALE,
+     .prof = 1,
+     .level = 212},
+    {.user_id = 8'100'002,
+     .gamename = "Mistwhisper",
+     .sex = GameEnum::FEMALE,
+     .prof = 3,
+     .level = 187},
     {.user_id = 8'100'003, .gamename = "Copperhawk", .sex = GameEnum::MALE, .prof = 4, .level = 96},
 };
 
