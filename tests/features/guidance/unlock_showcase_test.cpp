@@ -6,6 +6,7 @@
 #include "base/status.h"
 #include "base/text.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "engine/stage/game_scene.h"
 #include "engine/stage/stage.h"
 #include "features/common/model_animate.h"
@@ -188,6 +189,25 @@ TEST_F(ShowcaseTest, ASecondTipInTheSameFrameIsPassedOverAndTheFirstStillComplet
   Wait(4);
   EXPECT_TRUE(IsShown("first"));
   EXPECT_FALSE(Tips().GetFunOpenTiping());
+}
+
+// A tip that brings no picture shows the common default icon, under its name picture too, and
+// still ends when tapped.
+TEST_F(ShowcaseTest, ATipWithoutAnIconShowsTheDefaultIcon) {
+  std::vector<std::string> completed;
+  FunOpenView& view = FunOpenView::Instance();
+  view.SetCompleteCallBack([&](const std::string& name, bool) { completed.push_back(name); });
+  view.SetFunOpenName("bare", "", nullptr);
+  Wait(0.1);
+  const auto picture = [](const char* name) {
+    return dynamic_cast<const Sprite&>(*FindNode(Format("FunOpenView/%s", name))).PicturePath();
+  };
+  EXPECT_EQ(picture("img_icon"), ResPath::GetCommon("item_default_icon"));
+  EXPECT_EQ(picture("img_fun_name"), ResPath::GetCommon("item_default_icon"));
+  Wait(1.1);
+  view.ClickHandler();
+  Wait(0.1);
+  EXPECT_EQ(completed, std::vector<std::string>{"bare"});
 }
 
 TEST_F(ShowcaseTest, ATipDuringAFlightDoesNotBringTheWindowBack) {

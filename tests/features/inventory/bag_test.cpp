@@ -2,6 +2,7 @@
 #include "base/status.h"
 #include "features/common/items/container.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
+#include "features/inventory/bag/role_bag_data.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
@@ -13,6 +14,7 @@
 #include "player/role/role_data.h"
 #include "player/settings/setting_ctrl.h"
 #include "protocol/knapsack.h"
+#include "protocol/role_bag.h"
 #include "support/item_fixture.h"
 #include "support/node_looks.h"
 
@@ -390,6 +392,28 @@ TEST_F(BagPracticeTest, WearingABetterWeaponRaisesPower) {
   const int64_t before = RoleData::Vo().capability;
   Tap("ItemTip/btn_wear");
   EXPECT_TRUE(WaitFor([&] { return RoleData::Vo().capability > before; }, 5));
+}
+
+// The shipped table: the first row holds nothing of its own and is the default row, and each
+// reward is one unbound stack of ten read from the list's start. An item with no row yields none.
+TEST_F(BagTest, DecompositionRowsAreFoundByItemAndTheRequestSendsWhatItIsGiven) {
+  const std::pair<int, std::optional<int>> cases[] = {
+      {22051, 26341}, {22054, 26345}, {22091, 26149}, {22064, 26345}, {26341, std::nullopt}};
+  for (const auto& [item_id, reward] : cases) {
+    SCOPED_TRACE(item_id);
+    EXPECT_EQ(RoleBagData::IsCanDecompose(item_id), reward.has_value());
+    const DecomposeRow* row = RoleBagData::Instance().GetCanDecompose(item_id);
+    ASSERT_EQ(row != nullptr, reward.has_value());
+    if (!row) continue;
+    ASSERT_EQ(row->reward_item.size(), 1U);
+    EXPECT_EQ(row->reward_item[0].item_id, *reward);
+    EXPECT_EQ(row->reward_item[0].num, 10);
+    EXPECT_EQ(row->reward_item[0].is_bind, 0);
+  }
+  // Neither the index nor the count is checked against the bag: the server does that.
+  RoleBagCtrl::SendItemDecompose(150, 7);
+  EXPECT_EQ(Sent().Last<CSItemDecompose>()->index, 150);
+  EXPECT_EQ(Sent().Last<CSItemDecompose>()->num, 7);
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ TEST_F(BlockingTest, ABlockedPlayerIsNotHeardUntilUnblocked) {
   };
   Play("until BlacklistView");
   EXPECT_FALSE(is_dimmed("BlacklistView"));
+  // The veteran comes with three blocked strangers; the first and third rows are striped.
+  ASSERT_EQ(ChatData::Instance().GetBlacklist().size(), 3U);
+  Wait(0.1);
+  EXPECT_EQ(FindShownNodes("BlacklistView/img9_bg").size(), 2U);
   Tap("btn_addblack");
   Play("until AddBlacklistView");
   EXPECT_TRUE(is_dimmed("AddBlacklistView"));
@@ -59,8 +63,8 @@ TEST_F(BlockingTest, ABlockedPlayerIsNotHeardUntilUnblocked) {
       {"Nobody", "no player of that name"},
       {RoleData::Vo().role_name, "cannot block yourself"}};
   Block("Wren");
-  // The first row is striped, and the profession is written in its own colour.
-  EXPECT_EQ(FindShownNodes("BlacklistView/img9_bg").size(), 1U);
+  // A fourth row is not striped, and the profession is written in its own colour.
+  EXPECT_EQ(FindShownNodes("BlacklistView/img9_bg").size(), 2U);
   const int prof = RoleData::GetRoleBaseProf(ChatData::Instance().GetBlacklist()[0].prof).base;
   EXPECT_EQ(dynamic_cast<const Label&>(*FindNode("BlacklistView/label_prof")).Style().color,
             PROF_COLOR3B[prof]);
@@ -75,8 +79,8 @@ TEST_F(BlockingTest, ABlockedPlayerIsNotHeardUntilUnblocked) {
   Play("tap AddBlacklistView/btn_close_window\nwait 4\ntap btn_removeblack");
   EXPECT_EQ(Sent().Count<CSDeleteBlackReq>(), 0);
   EXPECT_FALSE(Shows("Tick the players to unblock first.")) << "nothing chosen, nothing done";
-  Tap("btn_checkbg");
-  EXPECT_TRUE(IsShown("BlacklistView/img_select"));
+  Tap("ph_blacklist_4/btn_checkbg");  // Wren's row.
+  EXPECT_TRUE(IsShown("BlacklistView/ph_blacklist_4/img_select"));
   SaveShot("blacklist");
   Play("tap btn_removeblack\nwait 0.3");
   EXPECT_NE(IsHeard(wren), IsHeard(rook));

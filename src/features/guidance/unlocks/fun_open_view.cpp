@@ -72,10 +72,11 @@ void FunOpenView::OnFlush(const FlushRequests&, int) {
     Show(name, is_skill);
   }
   for (const char* name : {"img_fun_title", "img_word_bg", "img_fun_name"}) Show(name, !is_skill);
-  Image("img_icon").SetPicture(tip_->icon_path);
+  // Both pictures start as the common default icon; a tip without an icon path leaves them so.
+  if (!tip_->icon_path.empty()) Image("img_icon").SetPicture(tip_->icon_path);
   if (is_skill) {
     Text("lbl_skill_name").Set(SkillNameOf(tip_->fun_name));
-  } else {
+  } else if (!tip_->icon_path.empty()) {
     Image("img_fun_name").SetPicture(ReplaceAll(tip_->icon_path, "/btn_", "/m_btn_"));
   }
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/json.h"
@@ -16,6 +17,7 @@
 #include "practice/features/world/world.h"
 #include "protocol/chat.h"
 #include "protocol/copy_fields.h"
+#include "protocol/game_enum.h"
 #include "protocol/system.h"
 
 namespace corvanth::practice {
@@ -104,7 +106,23 @@ constexpr std::string_view kNotices[] = {
 struct BlacklistState {
   static constexpr std::string_view kSaveName = "blacklist";
   std::vector<BlacklistEntry> entries;
-  FIELDS(entries)
+  bool seeded = false;  // The veteran's first list has been given.
+  FIELDS(entries, seeded)
+};
+
+// The veteran has long since blocked a few loud strangers, so that its list has rows to show.
+const BlacklistEntry kVeteransBlocked[] = {
+    {.user_id = 8'100'001,
+     .gamename = "Gravelmouth",
+     .sex = GameEnum::MALE,
+     .prof = 1,
+     .level = 212},
+    {.user_id = 8'100'002,
+     .gamename = "Mistwhisper",
+     .sex = GameEnum::FEMALE,
+     .prof = 3,
+     .level = 187},
+    {.user_id = 8'100'003, .gamename = "Copperhawk", .sex = GameEnum::MALE, .prof = 4, .level = 96},
 };
 
 // A channel line whose second piece, split on this, is the marker shows as a red packet's.
@@ -190,7 +208,11 @@ HttpResponse ChatRelay::WordList(const HttpRequest& request) const {
 }
 
 void ChatRelay::OnEnter(Player& player) {
-  player.Send(SCBlacklistsACK{player.State<BlacklistState>().entries});
+  BlacklistState& blacklist = player.State<BlacklistState>();
+  if (player.role.is_veteran && !std::exchange(blacklist.seeded, true)) {
+    blacklist.entries.assign(std::begin(kVeteransBlocked), std::end(kVeteransBlocked));
+  }
+  player.Send(SCBlacklistsACK{blacklist.entries});
   player.Send(gate_.LevelLimits(player));
   next_talk_time_ = server_.Now() + kFirstTalkSeconds;
 }
