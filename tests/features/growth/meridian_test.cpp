@@ -32,6 +32,7 @@
 #include "support/client_fixture.h"
 #include "support/expected_log.h"
 #include "ui/controls/alert.h"
+#include "ui/controls/tabbar.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
@@ -533,22 +534,26 @@ TEST_F(MeridianTest, TheRootBoneLightsCountTheLevelsOfTheTierAndALevelUpShines) 
   }
 }
 
-// The tab bar holds the window's own training, root bone and formation, and after them the
-// transformation, crystal and mitama pages that the window hosts; a tap on a tab shows its page.
-TEST_F(MeridianTest, EveryHostedPageHasATabThatATapOpens) {
+// The bar holds the window's own training, root bone and formation only; the transformation,
+// crystal and mitama pages that plug into the window have no tab there, and still open by index.
+TEST_F(MeridianTest, TheBarHoldsTheWindowsOwnTabsAndThePluggedPagesOpenOffIt) {
   Ctrl().Open(MeridianView::JM);
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
   EXPECT_TRUE(IsShown("MeridianView/layout_bar/lbl_gold")) << "the window carries the gold bar";
   SaveShot("meridian_gold");
+  const Tabbar& bar = *Ctrl().GetView().GetTabbar();
   for (const int tab : {MeridianView::JM, MeridianView::GG, MeridianView::JZ}) {
-    EXPECT_TRUE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
+    EXPECT_NE(bar.GetToggleByIndex(tab), nullptr) << tab;
   }
   for (int tab = 40; tab <= 110; tab += 10) {
-    // The bar holds more than it shows: a finger drags the last tab into view.
-    if (tab == 110) Play("drag 160 150 160 600 0.3\nwait 1");
-    Tap(Format("MeridianView/tab_%d", tab));
+    EXPECT_EQ(bar.GetToggleByIndex(tab), nullptr) << tab << " has no entry on the bar";
+    Ctrl().Open(tab);
     EXPECT_TRUE(WaitFor([tab] { return IsShown(Format("MeridianView/page_%d", tab)); }, 5)) << tab;
+    EXPECT_EQ(Ctrl().GetView().GetShowIndex(), tab);
   }
+  Tap(Format("MeridianView/tab_%d", MeridianView::GG));
+  EXPECT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_gengu_up"); }, 5))
+      << "a tab of the bar still leads back from an off-bar page";
 }
 
 // Each candidate reads its place in the list and its level as the role's level line.

@@ -144,6 +144,18 @@ void MeridianCtrl::Open(std::optional<int> tab) {
 
 void MeridianCtrl::Close() { view_->Close(); }
 
+Token MeridianCtrl::AddPageTourStop(std::string name, int tab) {
+  return Tour::Add(
+      std::move(name),
+      [tab] {
+        if (MeridianCtrl* meridian = TryInstance()) meridian->Open(tab);
+      },
+      0,
+      [] {
+        if (MeridianCtrl* meridian = TryInstance()) meridian->Close();
+      });
+}
+
 bool MeridianCtrl::IsOpen() const { return view_->IsOpen(); }
 
 void MeridianCtrl::OpenJieZhenInviteView(int seq) { invite_view_->SetData(seq); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,9 @@ class MeridianCtrl : public BaseController, public Singleton<MeridianCtrl> {
   void Open(std::optional<int> tab = {});
   void Close();
   bool IsOpen() const;
+  // A tour stop for a page that plugs into the window off its bar: the tour opens the window at
+  // that tab and closes it after the picture.
+  static Token AddPageTourStop(std::string name, int tab);
   void OpenJieZhenInviteView(int seq);
   void FlushJieZhenInviteView();
   // The keeper's panel, where carried essence is handed in.

@@ -24,8 +24,8 @@ constexpr std::string_view kLayouts = "meridian_ui_cfg";
 constexpr std::string_view kTopIcon = "btn_meridian_top";
 constexpr float kTopIconInset = 6;
 
-// The window's own three tabs. The transformation, crystal and mitama add theirs to the same bar,
-// after these, so that each of their pages is a tap away.
+// The window's own three tabs, the only ones on its bar. The transformation, crystal and mitama
+// pages plug into the window off the bar: their routes and the tour open them.
 std::vector<TabSpec> Tabs(MeridianData& data, MeridianPageState& state) {
   return {{.index = MeridianView::JM,
            .label = LangAt(kModule, "TabGrop", 1),

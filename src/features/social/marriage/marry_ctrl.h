@@ -114,6 +114,9 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   static void SendBabyRenameReq(int index, const std::string& name);
   // The rename of the selected born baby.
   void OpenRenameView();
+  // A tour stop for a page that the window shows off its bar: the tour opens the window at that
+  // tab and closes it after the picture.
+  static Token AddPageTourStop(std::string name, int tab);
 
   // The server's word on a step of the rings' automatic star-up and of the baby's automatic
   // level-up, heard for the controller's life and handed to the page that runs the loop. A page

@@ -12,6 +12,8 @@
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -24,18 +26,28 @@ constexpr int kLoveStampLookTab = MARRY_EXTRA_TAB::LOVE_STAMP_LOOK;
 
 }  // namespace
 
-// The window's own frame knows six tabs and leaves these pages without a button, so that nothing a
-// player taps would lead to them: the halo, the stamps, the cards, the sprites and the fairy tree
-// would be built and never met. Each gets a button after the six instead, and its route as well.
+// The window's bar holds its own six tabs only: the halo, the stamps, the cards and the sprites
+// plug in without an entry there, and their routes and the tour open them.
 void MarryCtrl::AddExtraTab(std::string_view route, int tab, std::string label, PageFactory page,
                             std::string_view layouts, std::string_view layout) {
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),
                                  {.index = tab,
                                   .label = std::move(label),
                                   .page = std::move(page),
-                                  .config_tab = {{std::string(layouts), std::string(layout)}}});
+                                  .config_tab = {{std::string(layouts), std::string(layout)}},
+                                  .in_bar = false});
   scope_ += FunOpen::Instance().RegisterRoute(
       route, [this, tab](std::optional<int>, const RouteParams&) { Open(tab); });
+  scope_ += AddPageTourStop("MarryView." + std::string(route), tab);
+}
+
+Token MarryCtrl::AddPageTourStop(std::string name, int tab) {
+  return Tour::Add(
+      std::move(name),
+      [tab] {
+        if (MarryCtrl* marry = TryInstance()) marry->Open(tab);
+      },
+      0, [] { ViewManager::Instance().CloseOneView(GuideModuleName::Marry); });
 }
 
 void MarryCtrl::RegisterKeepsakes() {

@@ -17,9 +17,9 @@ inline constexpr int DC = 5;  // Dice.
 inline constexpr int BB = 6;  // Baby.
 }  // namespace MARRY_TAB_TYPE
 
-// Tabs past the window's own six and the halo's, which the keepsakes, the babies and the fairy
-// tree add; each stands in the bar after the six (see MarryCtrl::AddExtraTab) and opens by its
-// route too.
+// Pages past the window's own six and the halo's, which the keepsakes, the babies and the fairy
+// tree add; none has an entry on the bar, which holds the six only, and each opens by its route
+// and in the tour (see MarryCtrl::AddExtraTab).
 namespace MARRY_EXTRA_TAB {
 inline constexpr int LOVE_STAMP = 9;
 inline constexpr int LOVE_STAMP_LOOK = 10;

@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/event_bus.h"
 #include "base/format.h"
@@ -9,6 +11,7 @@
 #include "features/social/marriage/marry_data.h"
 #include "features/social/marriage/marry_view.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
@@ -23,6 +26,7 @@
 #include "support/hall_page_fixture.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/controls/tabbar.h"
 #include "ui/text/rich_text.h"
 
 namespace corvanth {
@@ -225,6 +229,34 @@ TEST_F(MarryViewsTest, TheProposeListOpensTheLoverPickerWhichProposesToTheFriend
   MarryCtrl::Instance().OpenTiQinView();
   Wait(0.5);
   EXPECT_FALSE(IsShown("MarryTiQinView/btn_select_lover"));
+}
+
+// The bar holds the window's own six tabs; the pages that the keepsakes, the babies and the fairy
+// tree plug in have no entry there, and each opens by its route.
+TEST_F(MarryViewsTest, TheBarHoldsTheSixTabsAndThePluggedPagesOpenByTheirRoutes) {
+  MarryCtrl::Instance().Open(MARRY_TAB_TYPE::JH);
+  Wait(0.5);
+  const Tabbar* bar = MarryCtrl::Instance().View().GetTabbar();
+  ASSERT_NE(bar, nullptr);
+  for (int tab = MARRY_TAB_TYPE::JH; tab <= MARRY_TAB_TYPE::BB; ++tab) {
+    EXPECT_NE(bar->GetToggleByIndex(tab), nullptr) << tab;
+  }
+  const std::pair<std::string_view, int> routes[] = {
+      {"couple_halo", TabIndex::TabOf(TabIndex::marry_couple_halo)},
+      {"love_stamp", MARRY_EXTRA_TAB::LOVE_STAMP},
+      {"love_stamp_look", MARRY_EXTRA_TAB::LOVE_STAMP_LOOK},
+      {"love_card", MARRY_EXTRA_TAB::LOVE_CARD},
+      {"marry_bless_sprite", MARRY_EXTRA_TAB::BLESS_SPRITE},
+      {"marry_guard_sprite", MARRY_EXTRA_TAB::GUARD_SPRITE},
+      {"fairy_tree", MARRY_EXTRA_TAB::FAIRY_TREE_LEVEL},
+      {"fairy_tree_lottery", MARRY_EXTRA_TAB::FAIRY_TREE_LOTTERY},
+      {"fairy_tree_upgrade", MARRY_EXTRA_TAB::FAIRY_TREE_UPGRADE}};
+  for (const auto& [route, tab] : routes) {
+    EXPECT_EQ(bar->GetToggleByIndex(tab), nullptr) << route << " has no entry on the bar";
+    Play("route " + std::string(route));
+    EXPECT_TRUE(WaitFor([tab] { return IsShown(Format("MarryView/page_%d", tab)); }, 5)) << route;
+    EXPECT_EQ(MarryCtrl::Instance().View().GetShowIndex(), tab) << route;
+  }
 }
 
 TEST_F(MarryViewsTest, MarryingRedrawsTheTabAndTheDivorceNamesTheLoverOfNow) {

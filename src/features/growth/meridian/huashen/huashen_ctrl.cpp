@@ -2,6 +2,7 @@
 
 #include "features/growth/meridian/huashen/huashen_level_page.h"
 #include "features/growth/meridian/huashen/huashen_protected_page.h"
+#include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/riding/mount_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -34,21 +35,27 @@ HuaShenCtrl::HuaShenCtrl()
 
 HuaShenCtrl::~HuaShenCtrl() = default;
 
-// The meridian window's own tab list leaves both pages out, so that the model would be kept and
-// never shown; each is mounted here as a tab of that window instead, reached by its tab button.
+// Both pages are built into the meridian window, but its bar holds only the window's own
+// training, root-bone and formation tabs: these have no entry there, and their routes and the
+// tour open them.
 void HuaShenCtrl::RegisterPages() {
   scope_ +=
       TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
                            {.index = HuaShenLevelPage::kTab,
                             .label = Lang("ToBeGod", "TabLevel"),
                             .page = PageOf<HuaShenLevelPage>(std::ref(data_), std::ref(upgrade_)),
-                            .config_tab = {{std::string(kLayouts), "layout_huashen_level"}}});
+                            .config_tab = {{std::string(kLayouts), "layout_huashen_level"}},
+                            .in_bar = false});
   scope_ += TabRegistry::AddPage(
       std::string(GuideModuleName::Meridian),
       {.index = HuaShenProtectedPage::kTab,
        .label = Lang("ToBeGod", "TabSpirit"),
        .page = PageOf<HuaShenProtectedPage>(std::ref(data_), std::ref(upgrade_)),
-       .config_tab = {{std::string(kLayouts), "layout_huashen_protected"}}});
+       .config_tab = {{std::string(kLayouts), "layout_huashen_protected"}},
+       .in_bar = false});
+  scope_ += MeridianCtrl::AddPageTourStop("MeridianView.transformation", HuaShenLevelPage::kTab);
+  scope_ +=
+      MeridianCtrl::AddPageTourStop("MeridianView.guardian_spirits", HuaShenProtectedPage::kTab);
 }
 
 void HuaShenCtrl::SendToBeGodReq(HUASHEN_REQ_TYPE req_type, int param_1, int param_2, int param_3) {

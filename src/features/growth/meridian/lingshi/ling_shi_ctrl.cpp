@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/growth/meridian/lingshi/ling_shi_skill_page.h"
+#include "features/growth/meridian/meridian_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "ui/windows/tabbed_view.h"
@@ -14,22 +15,24 @@ LingShiCtrl::LingShiCtrl() : skill_tip_view_(std::make_unique<MeridianLingShiSKi
   RegisterProtocol<CSRoleShuijingOperaReq>();
   RegisterMirror(data_.info);
   RegisterMirror(data_.notice);
-  // The meridian window's own tab list names none of the crystal pages, so that the crystals
-  // would be kept and never shown and the skill tip never opened; the promotion, skill and
-  // exchange pages are mounted here as tabs of that window instead.
+  // The promotion, skill and exchange pages are built into the meridian window, but its bar holds
+  // only the window's own training, root-bone and formation tabs: these have no entry there, and
+  // their routes and the tour open them.
   scope_ +=
       TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
                            {.index = LingShiPromotionPage::kTab,
                             .label = Lang("LingShi", "TabSj"),
                             .page = PageOf<LingShiPromotionPage>(std::ref(data_), std::ref(pages_)),
-                            .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_sj"}}});
+                            .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_sj"}},
+                            .in_bar = false});
   scope_ +=
       TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
                            {.index = LingShiSkillPage::kTab,
                             .label = Lang("LingShi", "TabJn"),
                             .page = PageOf<LingShiSkillPage>(std::ref(data_), std::ref(pages_),
                                                              std::ref(*skill_tip_view_)),
-                            .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_jn"}}});
+                            .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_jn"}},
+                            .in_bar = false});
   scope_ += Tour::Add(*skill_tip_view_, [this] {
     skill_tip_view_->SetData(0, LingShiData::kSkillTypes,
                              data_.GetSkillLevelByIndexAndSkillType(0, LingShiData::kSkillTypes));
@@ -39,7 +42,13 @@ LingShiCtrl::LingShiCtrl() : skill_tip_view_(std::make_unique<MeridianLingShiSKi
                            {.index = LingShiExchangePage::kTab,
                             .label = Lang("LingShi", "TabDh"),
                             .page = PageOf<LingShiExchangePage>(std::ref(data_), std::ref(pages_)),
-                            .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_dh"}}});
+                            .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_dh"}},
+                            .in_bar = false});
+  scope_ +=
+      MeridianCtrl::AddPageTourStop("MeridianView.crystal_promotion", LingShiPromotionPage::kTab);
+  scope_ += MeridianCtrl::AddPageTourStop("MeridianView.crystal_skills", LingShiSkillPage::kTab);
+  scope_ +=
+      MeridianCtrl::AddPageTourStop("MeridianView.crystal_exchange", LingShiExchangePage::kTab);
 }
 
 LingShiCtrl::~LingShiCtrl() = default;

@@ -15,24 +15,31 @@ YuHunCtrl::YuHunCtrl() {
   RegisterMirror(data_.all_info);
   RegisterMirror(data_.single_info);
   RegisterMirror(data_.score_info);
-  // The plain rule would leave the soul page unmounted: the meridian window would hold no tab for
-  // it, nothing would open it and the flushes meant for it would redraw nothing. It stands here as
-  // a tab of that window, so that the page, built whole, can be reached and played.
+  // The soul, expedition and exchange pages are built into the meridian window, but its bar holds
+  // only the window's own training, root-bone and formation tabs: these have no entry there, and
+  // their routes and the tour open them.
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
                                  {.index = YuHunSoulPage::kTab,
                                   .label = Lang("YuHun", "TabSoul"),
                                   .page = PageOf<YuHunSoulPage>(std::ref(data_)),
-                                  .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_soul"}}});
+                                  .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_soul"}},
+                                  .in_bar = false});
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
                                  {.index = YuHunYuanZhengPage::kTab,
                                   .label = Lang("YuHun", "TabYuanZheng"),
                                   .page = PageOf<YuHunYuanZhengPage>(std::ref(data_)),
-                                  .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_yuanzheng"}}});
+                                  .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_yuanzheng"}},
+                                  .in_bar = false});
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
                                  {.index = YuHunExchangePage::kTab,
                                   .label = Lang("YuHun", "TabExchange"),
                                   .page = PageOf<YuHunExchangePage>(std::ref(data_)),
-                                  .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_exchange"}}});
+                                  .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_exchange"}},
+                                  .in_bar = false});
+  scope_ += MeridianCtrl::AddPageTourStop("MeridianView.mitama_souls", YuHunSoulPage::kTab);
+  scope_ +=
+      MeridianCtrl::AddPageTourStop("MeridianView.mitama_expeditions", YuHunYuanZhengPage::kTab);
+  scope_ += MeridianCtrl::AddPageTourStop("MeridianView.mitama_exchange", YuHunExchangePage::kTab);
 }
 
 YuHunCtrl::~YuHunCtrl() = default;

@@ -1,5 +1,8 @@
 #include "features/social/marriage/fairy_tree/fairy_tree_pages.h"
 
+#include <string>
+#include <utility>
+
 #include "base/status.h"
 #include "base/timers.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_ctrl.h"
@@ -25,23 +28,33 @@ FairyTreePages::FairyTreePages(FairyTreeData& data) : data_(data), auto_upgrade_
   });
 }
 
+// The three pages plug into the marriage window without an entry on its bar, which holds the
+// window's own six tabs: their routes and the tour open them.
 void FairyTreePages::AddTabs(Scope& scope) {
   const std::string window(GuideModuleName::Marry);
   scope +=
       TabRegistry::AddPage(window, {.index = kLevel,
                                     .label = LangAt(kModule, "TabGrop", 1),
                                     .page = PageOf<FairyTreeLevelPage>(std::ref(data_)),
-                                    .config_tab = {{std::string(kLayouts), "layout_fairy_level"}}});
+                                    .config_tab = {{std::string(kLayouts), "layout_fairy_level"}},
+                                    .in_bar = false});
   scope += TabRegistry::AddPage(
       window, {.index = kLottery,
                .label = LangAt(kModule, "TabGrop", 2),
                .page = PageOf<FairyTreeLotteryPage>(std::ref(data_), std::ref(*this)),
-               .config_tab = {{std::string(kLayouts), "layout_fairy_lottery"}}});
+               .config_tab = {{std::string(kLayouts), "layout_fairy_lottery"}},
+               .in_bar = false});
   scope += TabRegistry::AddPage(
       window, {.index = kUpgrade,
                .label = LangAt(kModule, "TabGrop", 3),
                .page = PageOf<FairyTreeUpgradePage>(std::ref(data_), std::ref(*this)),
-               .config_tab = {{std::string(kLayouts), "layout_fairy_upgrade"}}});
+               .config_tab = {{std::string(kLayouts), "layout_fairy_upgrade"}},
+               .in_bar = false});
+  for (const auto& [route, tab] : {std::pair{GuideModuleName::FairyTree, kLevel},
+                                   std::pair{GuideModuleName::FairyTreeLottery, kLottery},
+                                   std::pair{GuideModuleName::FairyTreeUpgrade, kUpgrade}}) {
+    scope += MarryCtrl::AddPageTourStop("MarryView." + std::string(route), tab);
+  }
 }
 
 void FairyTreePages::Open(std::optional<int> tab) {
