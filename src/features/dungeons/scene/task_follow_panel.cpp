@@ -377,7 +377,10 @@ void FuBenTaskFollow::OnSelectTittleButton(int page) {
 }
 
 // The room scrolls over the shown page's length, and every page hangs from the room's top. A
-// redraw of the same length keeps the offset where the player scrolled it.
+// redraw of the same length keeps the offset where the player scrolled it. The plain rule would
+// hang a page of any length from under the bar with nothing to hold it, so a long one (the
+// arena's ranking with its reward cells) reaches far below the panel, over the joystick, and
+// takes the touches meant for it: here a page stops at the panel's bottom and scrolls instead.
 void FuBenTaskFollow::FitShownPage() {
   const auto shown = items_.find(cur_page_);
   const float length = shown == items_.end() ? 0 : shown->second->ContentSize().height;
