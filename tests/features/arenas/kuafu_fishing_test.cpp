@@ -441,6 +441,20 @@ TEST_F(FishingTest, OtherPlayersNamesEnterTheStripTheNewsAndTheTipAsTheyAre) {
   EXPECT_NE(TextOf("FishingView/ph_news").find(name), std::string::npos);
 }
 
+// The chat strip lies inside the pond's band: its background, button and words are all over the
+// water, so no fish swims between the box and its words.
+TEST_F(FishingTest, TheChatStripAndItsButtonLieOverThePondsFish) {
+  OpenPond();
+  const Handle<Node> pond = FindNode("FishingView/layout_pond");
+  ASSERT_TRUE(pond);
+  for (const std::string_view name : {"img9_world_chat_bg", "btn_chat", "rich_world_chat"}) {
+    const Handle<Node> node = FindNode(std::string("FishingView/") + std::string(name));
+    ASSERT_TRUE(node) << name;
+    EXPECT_EQ(node->Parent(), pond->Parent()) << name;
+    EXPECT_GT(node->ZOrder(), pond->ZOrder()) << name;
+  }
+}
+
 // The catch log is folded away when the window is first built, and from then on stays as the player
 // left it across closing and opening again; the talk tip stands in for it only while it is folded.
 TEST_F(FishingTest, TheCatchLogStaysOutOrFoldedFromOneShowingToTheNext) {

@@ -27,6 +27,7 @@
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/scroll_view.h"
 
 namespace corvanth {
 namespace {
@@ -166,6 +167,36 @@ TEST_F(TaskFollowTest, PagesGrowByLineAndTheirLinesHangFromTheTop) {
   EXPECT_EQ(page.Position().y + 112, FuBenTaskFollow::Height - 46);
   EXPECT_EQ(page.FindByName("line_1")->Position(), Vec2(10, 98));
   EXPECT_EQ(page.FindByName("line_3")->Position(), Vec2(10, 34));
+}
+
+// A page longer than the room under the bar stays in that room, clear of what lies below the
+// panel, and the player scrolls down to its last line.
+TEST_F(TaskFollowTest, APageTallerThanItsRoomScrollsInsideIt) {
+  std::vector<TaskFollowText> lines;
+  for (int line = 1; line <= 12; ++line) lines.push_back({.str = Format("line %d", line)});
+  Show({PageOf(lines)});
+  auto& room = static_cast<ScrollView&>(PanelNode("scroll_pages"));
+  const Rect shown = room.BoundsOnScreen();
+  const Rect panel = PanelNode("layout_task_follow").BoundsOnScreen();
+  EXPECT_EQ(room.ContentSize().height, FuBenTaskFollow::Height - 46);
+  EXPECT_EQ(shown.y, panel.y) << "nothing hangs below the panel";
+  EXPECT_EQ(room.MaxOffset(), FuBenTaskFollowItem::PageHeight(12) - room.ContentSize().height);
+  const auto inside = [&](std::string_view line) {
+    const Rect box = Page(1).FindByName(line)->BoundsOnScreen();
+    return box.y >= shown.y && box.Top() <= shown.Top();
+  };
+  EXPECT_TRUE(inside("line_1"));
+  EXPECT_FALSE(inside("line_12"));
+  const Vec2 from = shown.Center();
+  Play(Format("drag %d %d %d %d 0.3\nwait 1", static_cast<int>(from.x), static_cast<int>(from.y),
+              static_cast<int>(from.x), static_cast<int>(from.y + 100)));
+  EXPECT_GT(room.Offset(), 0);
+  room.JumpToBottom();
+  EXPECT_TRUE(inside("line_12"));
+  // A short page needs no scrolling and starts at its top again.
+  Show({PageOf({{.str = "one"}})});
+  EXPECT_EQ(room.MaxOffset(), 0);
+  EXPECT_TRUE(inside("line_1"));
 }
 
 TEST_F(TaskFollowTest, TabsSpreadOverTheBarAndTheMarkerFollowsTheChosenPage) {

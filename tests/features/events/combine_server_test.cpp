@@ -629,6 +629,36 @@ TEST_F(CombinePracticeTest, ATourStopBringsTheMergeItsPageNeedsAndTakesItAway) {
   }
 }
 
+// An exchange whose prize no recipe makes: 600 is no recipe's product, but it is the number of
+// the lantern's recipe, which a sent prize id would name.
+class CombineUnmadePrizeTest : public CombinePracticeTest {
+ protected:
+  static constexpr std::string_view kTable =
+      "scripts/config/auto_new/combineserveractivity_auto.json";
+  static constexpr std::string_view kPrize = R"({"item_id": 51201,)";
+
+  void SetUp() override {
+    Result<std::string> text = ReadFile(ContentRoot::ShippedFolder() / kTable);
+    ASSERT_TRUE(text) << text.Message();
+    const size_t at = text->find(kPrize);
+    ASSERT_NE(at, std::string::npos) << "the exchange's prize has moved";
+    text->replace(at, kPrize.size(), R"({"item_id": 600,)");
+    WriteContent(kTable, *text);
+    CombinePracticeTest::SetUp();
+  }
+};
+
+TEST_F(CombineUnmadePrizeTest, AnExchangePrizeThatNoRecipeMakesIsNeverAskedFor) {
+  Merge();
+  OpenAt(ServerActClientId::CS_COLLECT_WORD);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("btn_hecheng_lihe")); }, 5));
+  Sent().Clear();
+  Tap(Node("btn_zuida"));
+  Tap(Node("btn_hecheng_lihe"));
+  Wait(1);
+  EXPECT_EQ(Sent().Count<CSItemCompose>(), 0);
+}
+
 // A tier whose list is longer than the row's places shows every item, the later ones further
 // along the same line.
 class CombineLongRowTest : public CombinePracticeTest {

@@ -10,6 +10,7 @@
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/inventory/compose/compose_api.h"
 #include "framework/constants/frame_time.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
@@ -144,7 +145,7 @@ TEST_F(HallLinkPagesTest, ADrawGoesOutOnceForItsTierAndRevealsFourDigits) {
   EXPECT_TRUE(ButtonAt("btn_goldingot")->IsEnabled());
 }
 
-TEST_F(HallLinkPagesTest, AnUnansweredDrawGivesItsButtonBackAndItsLateResultIsNotShown) {
+TEST_F(HallLinkPagesTest, AnUnansweredDrawGivesItsButtonBackAndItsLateResultIsStillShown) {
   PushRecord(2, 0);
   OpenAt(ServerActClientId::GOLD_INGOT_DRAW);
   Tap(At("btn_goldingot"));
@@ -152,9 +153,14 @@ TEST_F(HallLinkPagesTest, AnUnansweredDrawGivesItsButtonBackAndItsLateResultIsNo
   EXPECT_FALSE(ButtonAt("btn_goldingot")->IsEnabled());
   Wait(2);
   EXPECT_TRUE(ButtonAt("btn_goldingot")->IsEnabled());
+  // The server paid the draw: its result is revealed though it came after the wait.
   PushResult(2, 55);
+  ASSERT_TRUE(WaitFor([] { return ButtonAt("btn_goldingot")->IsEnabled(); }, 5));
+  EXPECT_EQ(Digits(), "0055");
+  // Once revealed, the same result told again reveals nothing more.
+  PushResult(3, 66);
   Wait(2);
-  EXPECT_EQ(Digits(), "????");
+  EXPECT_EQ(Digits(), "0055");
 }
 
 TEST_F(HallLinkPagesTest, TheReadyLightWaitsForTheTierAndStaysOffWhileAResultIsRevealed) {
@@ -397,6 +403,10 @@ TEST_F(HallLinkPagesPracticeTest, TheBeastHuntMakesTheMostCoffersTheBagAllowsThe
   EXPECT_EQ(Sent().Last<CSItemCompose>()->num, 0);
   EXPECT_TRUE(WaitFor([] { return Shows("You do not have enough materials."); }, 5));
   EXPECT_EQ(Held(kCoffer), coffers + 2);
+  EXPECT_EQ(Held(kFang), 2);
+  // More than the workshop makes at once is refused in words too, and takes nothing.
+  compose::SendComposeReq(compose::GetComposeSeq(kCoffer), 100'001, 0);
+  EXPECT_TRUE(WaitFor([] { return Shows("You cannot make that many at once."); }, 5));
   EXPECT_EQ(Held(kFang), 2);
 }
 

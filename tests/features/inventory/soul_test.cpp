@@ -319,6 +319,14 @@ TEST_F(SoulTest, DotsFollowScoreClashesAndPromotions) {
     EXPECT_EQ(Dot(RemindId::rolebag_juhun), 1) << id;
   }
 
+  // A twin-soul recipe takes soul stones by its first stuff, and never reminds: not even with
+  // both its souls and all its stones at hand.
+  constexpr int kRadiantWolf = 19;
+  constexpr int kRadiantFox = 23;
+  Hold({{0, kRadiantWolf, 1}, {1, kRadiantFox, 1}});
+  Push(SCJuhunScoreInfo{.hun_stone_num = 120});
+  EXPECT_EQ(Dot(RemindId::rolebag_ningju), 0);
+  Hold({});
   Wear({{{kMoonhunt, 1}}});
   EXPECT_EQ(Dot(RemindId::rolebag_ningju), 0);
   Push(SCJuhunScoreInfo{.godsoul_stone_num = 20});

@@ -53,6 +53,8 @@ constexpr int kFishDepth = 100;
 constexpr int kRodDepth = 300;
 constexpr int kFigureDepth = 999;
 constexpr int kChatDepth = 900;
+// The chat's background and button, which the pond's water lies under.
+constexpr int kChatPanelDepth = kChatDepth - 1;
 constexpr float kPondScale = 0.4F;
 constexpr int kPondOpacity = 90;
 constexpr double kPondSpeed = 100;
@@ -225,8 +227,13 @@ void FishingView::CreateList() {
 
 void FishingView::CreateTalkWindow() {
   Node& main = GetNode("layout_mian");
+  // The strip and its button sit inside the pond's band. Left at the layout's own depth, under
+  // the pond's, the fish would swim over the chat's background and button, between them and the
+  // words: both are lifted over the pond, so the fish pass beneath the whole strip.
+  Node& background = GetNode("img9_world_chat_bg");
+  background.SetZOrder(kChatPanelDepth);
+  GetNode("btn_chat").SetZOrder(kChatPanelDepth);
   // The strip spans the chat's background, less a margin on each side.
-  const Node& background = GetNode("img9_world_chat_bg");
   const float right =
       background.Position().x + (1 - background.Anchor().x) * background.ContentSize().width;
   const float width = right - kChatAt.x - kChatMargin;

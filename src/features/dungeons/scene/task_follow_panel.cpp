@@ -16,6 +16,7 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/widgets/theme.h"
 
 namespace corvanth {
@@ -88,9 +89,9 @@ void FuBenTaskFollowItem::OnFlush() {
   const float height = PageHeight(data_->text_t.size());
   SetContentSize({Width, height});
   background_->SetContentSize({Width, height});
-  if (const Node* panel = Parent()) {
-    const float panel_top = panel->ContentSize().height;
-    SetPosition({(panel->ContentSize().width - Width) / 2, panel_top - kBelowBar - height});
+  // A page hangs from the top of the room below the bar; one taller than that room scrolls.
+  if (const Node* room = Parent()) {
+    SetPosition({(room->ContentSize().width - Width) / 2, room->ContentSize().height - height});
   }
   for (size_t i = 0; i < data_->text_t.size(); ++i) {
     const int line = static_cast<int>(i) + 1;
@@ -269,6 +270,7 @@ void FuBenTaskFollowItem::DrawCells() {
 FuBenTaskFollow::FuBenTaskFollow(std::function<TaskFollowPages()> pages)
     : source_(std::move(pages)),
       panel_(Add<Node>()),
+      pages_(panel_.Add<ScrollView>()),
       bar_(panel_.Add<Node>()),
       bar_image_(bar_.Add<Sprite>()),
       slide_out_(bar_.Add<PushButton>("", Theme::Style("button_picture"))),
@@ -276,6 +278,11 @@ FuBenTaskFollow::FuBenTaskFollow(std::function<TaskFollowPages()> pages)
   SetName("FuBenTaskFollow");
   panel_.SetName("layout_task_follow");
   panel_.SetContentSize({Width, Height});
+  pages_.SetName("scroll_pages");
+  pages_.SetAnchor({0, 0});
+  pages_.SetContentSize({Width, Height - kBelowBar});
+  pages_.SetBounce(false);
+  pages_.SetShowsScrollBar(true);
   bar_.SetName("layout_bar");
   bar_.SetContentSize({Width, BarHeight});
   bar_.SetPosition({0, Height - BarHeight});
@@ -343,7 +350,7 @@ void FuBenTaskFollow::SetTaskFollowData(TaskFollowPages pages) {
     if (!items_.contains(page)) {
       std::unique_ptr<FuBenTaskFollowItem> made =
           record.render ? record.render() : std::make_unique<FuBenTaskFollowItem>();
-      FuBenTaskFollowItem& item = panel_.AddChild(std::move(made));
+      FuBenTaskFollowItem& item = pages_.Inner().AddChild(std::move(made));
       item.SetName(Format("page_%d", page));
       item.SetIndex(page);
       items_[page] = &item;
@@ -360,12 +367,29 @@ void FuBenTaskFollow::SetTaskFollowData(TaskFollowPages pages) {
 void FuBenTaskFollow::OnSelectTittleButton(int page) {
   for (auto& [index, item] : items_) item->Node::SetVisible(index == page);
   cur_page_ = page;
+  FitShownPage();
   if (items_.size() <= 1) return;
   if (marker_ == nullptr) {
     marker_ = &bar_.Add<Sprite>(ResPath::GetMainui("task_flag"));
     marker_->SetName("img_task_flag");
   }
   marker_->SetPosition({MarkerX(page, last_count_), kTitleY});
+}
+
+// The room scrolls over the shown page's length, and every page hangs from the room's top. A
+// redraw of the same length keeps the offset where the player scrolled it. The plain rule would
+// hang a page of any length from under the bar with nothing to hold it, so a long one (the
+// arena's ranking with its reward cells) reaches far below the panel, over the joystick, and
+// takes the touches meant for it: here a page stops at the panel's bottom and scrolls instead.
+void FuBenTaskFollow::FitShownPage() {
+  const auto shown = items_.find(cur_page_);
+  const float length = shown == items_.end() ? 0 : shown->second->ContentSize().height;
+  pages_.SetInnerLength(length);
+  Node& room = pages_.Inner();
+  for (auto& [index, item] : items_) {
+    item->SetPosition({(room.ContentSize().width - FuBenTaskFollowItem::Width) / 2,
+                       room.ContentSize().height - item->ContentSize().height});
+  }
 }
 
 void FuBenTaskFollow::OnClickLeft() {

@@ -20,6 +20,7 @@ class Label;
 class ProgressBar;
 class PushButton;
 class RichText;
+class ScrollView;
 class Sprite;
 
 // One page of the task follow: its lines with their count-downs, buttons, images, check boxes,
@@ -120,9 +121,11 @@ class FuBenTaskFollow : public Node {
 
  private:
   void OnResize() override;
+  void FitShownPage();
 
   std::function<TaskFollowPages()> source_;
   Node& panel_;
+  ScrollView& pages_;  // The room below the bar that the pages hang in.
   Node& bar_;
   Sprite& bar_image_;
   PushButton& slide_out_;

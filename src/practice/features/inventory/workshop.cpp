@@ -33,7 +33,8 @@ class Workshop : public Feature {
   void OnCompose(Player& player, const CSItemCompose& request) {
     const ComposeRow* recipe =
         FindBy(Table<ComposeTable>().compose_list, &ComposeRow::producd_seq, request.product_seq);
-    if (!recipe || request.num > kMostAtOnce) return;
+    if (!recipe) return;
+    if (request.num > kMostAtOnce) return player.Refuse("You cannot make that many at once.");
     // A count of nothing comes from a page whose bag allows none: the player hears why.
     if (request.num <= 0) return player.Refuse("You do not have enough materials.");
     for (const auto& [item_id, needed] : recipe->Needs()) {

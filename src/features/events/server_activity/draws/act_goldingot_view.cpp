@@ -162,9 +162,10 @@ void ActGoldingotView::DataRefresh() {
 // The server judges the draw; the tier that the page shows goes with it, so that a repeated
 // request cannot draw twice. The plain rule would leave the button live while a draw is out, so
 // a second tap would send a second draw before the first was answered: the button waits for the
-// result (or the time-out) here.
+// result (or the time-out) here. The time-out only gives the button back: a result that comes
+// after it is still this page's draw, paid by the server, and is revealed when it comes.
 void ActGoldingotView::OnBtnHandler() {
-  if (drawing_ || identifying_) return;
+  if (button_held_ || identifying_) return;
   const SCRATotalChongzhiWantMoneyInfo* record = data_.ingots.GetChongzhiWantmoneyInfo();
   // The draw names the tier it is for, which only the record gives. The plain rule would send a
   // draw without one; before the record has come the tap asks for it instead and draws nothing.
@@ -172,10 +173,11 @@ void ActGoldingotView::OnBtnHandler() {
   if (AnimateSprite* hint = pointing_hint_.Get()) hint->RemoveFromParent();
   SetDigits(false, 0);
   drawing_ = true;
+  button_held_ = true;
   Button("btn_goldingot").SetEnabled(false);
   draw_timeout_ = GlobalTimerQuest::AddDelayTimer(
       [this] {
-        drawing_ = false;
+        button_held_ = false;
         if (!identifying_) Button("btn_goldingot").SetEnabled(true);
       },
       kDrawTimeoutSeconds);
@@ -188,6 +190,7 @@ void ActGoldingotView::OnBtnGoGetHandler() {
 
 void ActGoldingotView::LotteryResult() {
   drawing_ = false;
+  button_held_ = false;
   draw_timeout_ = {};
   roll_count_ = 0;
   Button("btn_goldingot").SetEnabled(false);

@@ -47,6 +47,7 @@ class ActGoldingotView final : public ActBaseView {
   int roll_count_ = 0;
   bool identifying_ = false;  // A result is being revealed.
   bool drawing_ = false;      // A draw is out and its result has not come.
+  bool button_held_ = false;  // The draw button waits for that result, until the time-out.
   Token draw_timeout_;
   Token drawn_;
 };

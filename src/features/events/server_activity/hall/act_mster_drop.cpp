@@ -11,7 +11,6 @@ namespace corvanth {
 ActMsterDrop::ActMsterDrop(const OperatorPageArgs& args)
     : ActSynthesisPage(args, kLayout,
                        {.count_text = "rich_material%d", .count_label = "lbl_cell3"}) {
-  refuse_unmade_ = true;
   // Tagged as it is ordered: above the hall's other pages by its id.
   if (Node* root = Root()) root->SetTag(act_id_ + kTagAboveId);
 }

@@ -85,12 +85,13 @@ void ActSynthesisPage::OnClickMaxCount() {
   Text(names_.count_label).Set(Format("%d", num_));
 }
 
-// The count goes as it stands, 0 included, for the server to judge. A prize that no recipe
-// makes is refused here where the page asks: its id would otherwise be sent as a recipe number
-// and could name some other recipe.
+// The count goes as it stands, 0 included, for the server to judge. The plain rule would send
+// the recipe number looked up for the prize whatever it is; for a prize that no recipe makes that
+// lookup gives the prize's own id back, which could name some other recipe. Both pages that share
+// this one, the monster drop and the merged servers' exchange, refuse such a prize here.
 void ActSynthesisPage::OnClickHeCheng() const {
   if (!product_id_) return;
-  if (refuse_unmade_ && compose::GetMaterialCfgByID(*product_id_).empty()) return;
+  if (compose::GetMaterialCfgByID(*product_id_).empty()) return;
   compose::SendComposeReq(compose::GetComposeSeq(*product_id_), num_, 0);
 }
 

@@ -35,8 +35,6 @@ class ActSynthesisPage : public ActBaseView {
   ActSynthesisPage(const OperatorPageArgs& args, std::string_view layout, Names names);
   // The event's prize; none until its rows say.
   virtual std::optional<ItemDataWrapper> Prize() const = 0;
-  // Set where a prize that no recipe makes is refused here rather than sent as a recipe number.
-  bool refuse_unmade_ = false;
 
  private:
   void OnClickMaxCount();
