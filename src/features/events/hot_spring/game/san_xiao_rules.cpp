@@ -26,7 +26,6 @@ std::optional<int> CellOf(const SanXiaoGrid& grid, int cell) {
   return grid[index];
 }
 
-
 }  // namespace
 
 std::vector<SanXiaoLineEffect> GetEffectList(const SanXiaoGrid& grid) {
