@@ -699,6 +699,9 @@ TEST_F(FishingTest, TheOilKeepsItsButtonOffUntilTheNextReportAfterItEnds) {
   PushUser(info);
   const PushButton& oil = FishingCtrl::Instance().View().Button("btn_trick_2");
   EXPECT_FALSE(oil.IsEnabled());
+  ASSERT_FALSE(Panels().IsShown(Panel::kTricks));
+  EXPECT_NE(TextOf("FishingView/rich_oil_countdown").find("00:0"), std::string::npos)
+      << "the oil's time counts down beside the folded gears";
   Wait(4);
   EXPECT_FALSE(oil.IsEnabled());
   PushUser(info);

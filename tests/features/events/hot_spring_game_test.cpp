@@ -65,11 +65,11 @@ TEST_F(SanXiaoReplayTest, TheFirstGridSaysNothingAndAKillsSingleLineSaysNothing)
   EXPECT_EQ(step.notice, "");
 }
 
-// Two lines cleared at once make a double, crossing or parallel, and three or more a triple.
-TEST_F(SanXiaoReplayTest, TheLinesClearedMakeTheDoubleAndTheTripleParallelOnesIncluded) {
+// Five cleared cells make a double and seven a triple; two parallel rows (six) count as one line.
+TEST_F(SanXiaoReplayTest, TheClearedCellsMakeTheDoubleAndTheTripleAndParallelRowsAreOne) {
   replay_.Step(full_);
   const std::pair<SanXiaoGrid, std::string> cases[] = {
-      {two_rows_, "D"}, {cross_, "D"}, {row_column_diagonal_, "T"}, {top_row_, ""}};
+      {two_rows_, ""}, {cross_, "D"}, {row_column_diagonal_, "T"}, {top_row_, ""}};
   for (const auto& [grid, notice] : cases) {
     replay_.KillSent();
     EXPECT_EQ(replay_.Step(grid).notice, notice) << testing::PrintToString(grid);
@@ -81,7 +81,7 @@ TEST_F(SanXiaoReplayTest, AClearWithNoKillSinceTheLastIsAChain) {
   replay_.KillSent();
   EXPECT_EQ(replay_.Step(top_row_).notice, "");
   EXPECT_EQ(replay_.Step(cross_).notice, "DC");
-  EXPECT_EQ(replay_.Step(two_rows_).notice, "DC");
+  EXPECT_EQ(replay_.Step(two_rows_).notice, "C");
   replay_.ResetCounts();
   EXPECT_EQ(replay_.SendReqNum(), 0);
 }

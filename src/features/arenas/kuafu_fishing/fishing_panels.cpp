@@ -73,6 +73,8 @@ FishingPanels::~FishingPanels() {
   CountDownManager::RemoveCountDown(kHelpCountDown);
 }
 
+// Every button is bound here rather than on its panel's first fill: a panel is hidden until
+// then, so nobody can tap its button earlier and the two orders behave alike.
 void FishingPanels::BindButtons() {
   view_.OnClick("layout_trick", [this] { ToggleFishTricks(); });
   for (int gear = 0; gear < FISHING_GEAR_MAX; ++gear) {
@@ -86,6 +88,9 @@ void FishingPanels::BindButtons() {
   view_.OnClick("btn_trick_reward", [this] { Close(Panel::kTrickReward); });
 }
 
+// The plain rule would leave the gears' toggle as it was while every panel hides, so a player
+// who left the window with the gears open would tap once for nothing on coming back; the toggle
+// follows the panel it hides instead.
 void FishingPanels::CloseAll() {
   for (const Panel panel : kAllPanels) Close(panel);
   is_open_tricks_ = false;
@@ -263,12 +268,18 @@ void FishingPanels::FlushTricklRewardPanel(const SCFishingGearUseResult& result)
 void FishingPanels::ToggleFishTricks() {
   is_open_tricks_ = !is_open_tricks_;
   SetShown(Panel::kTricks, is_open_tricks_);
-  Node& oil = view_.GetNode("rich_oil_countdown");
-  oil.SetPosition({kOilTextHidden, oil.Position().y});
+  PlaceOilText(kOilTextHidden);
   if (is_open_tricks_) {
     ShowGearDot(false);
-    oil.SetPosition({kOilTextShown, oil.Position().y});
+    PlaceOilText(kOilTextShown);
   }
+}
+
+// The oil's time stands beside the gears' toggle, outside their panel, so it still counts down
+// while the panel is folded. Its x is where its left edge goes, whatever the node's anchor.
+void FishingPanels::PlaceOilText(float left) {
+  Node& oil = view_.GetNode("rich_oil_countdown");
+  oil.SetPosition({left + oil.ContentSize().width * oil.Anchor().x, oil.Position().y});
 }
 
 void FishingPanels::OnClickToUseTrick(int gear) {
@@ -318,7 +329,7 @@ void FishingPanels::UpdateOilTime(double remaining) {
   RichText& oil = view_.Rich("rich_oil_countdown");
   RichTextUtil::ParseRichText(
       oil, Lang("Fishing", "SpeedUpHookUpTime", TimeUtil::FormatSecond2MS(remaining)), kRichFont);
-  oil.SetPosition({IsShown(Panel::kTricks) ? kOilTextShown : kOilTextHidden, oil.Position().y});
+  PlaceOilText(IsShown(Panel::kTricks) ? kOilTextShown : kOilTextHidden);
 }
 
 void FishingPanels::SetAllBtnVisible(bool enabled) {

@@ -62,6 +62,7 @@ class FishingPanels {
   void HelpBigFish(int64_t owner);
   void AutoAnswer(Panel panel, double seconds, std::function<void()> answer);
   void UpdateOilTime(double remaining);
+  void PlaceOilText(float left);
   void ShowGearDot(bool shown);
   int64_t BigFishOwner() const;
 

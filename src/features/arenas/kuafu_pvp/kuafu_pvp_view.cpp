@@ -215,6 +215,8 @@ void KuafuPVPView::OnActivityCountDownEnd() {
   } else if (act_state_ == ACTIVITY_STATUS::OPEN) {
     act_state_ = ACTIVITY_STATUS::CLOSE;
     Text("lbl_act_state").Set(Lang("Activity", "YiJieShu"));
+    // The plain rule floats the closing words alone; ours are worded to follow an activity's
+    // name (" has ended."), and alone they would float as a sentence with no subject.
     SysMsgCtrl::ErrorRemind(ActivityData::ClosedNotice(ACTIVITY_TYPE::KF_PVP));
   }
 }

@@ -197,6 +197,8 @@ void HotSpringSanXiaoView::ReplayStep() {
   if (!grid) return;
   const SanXiaoReplayStep step = replay_.Step(*grid);
   if (step.skipped) return;
+  // The plain rule hands even the empty text of a single line to the floating notice, which
+  // would float a blank plate; an empty notice floats nothing.
   if (!step.notice.empty()) SysMsgCtrl::ErrorRemind(step.notice);
   if (step.has_zeros) {
     next_pop_time_ = Status::NowTime() + kClearHold;

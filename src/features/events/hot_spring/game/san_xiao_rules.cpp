@@ -14,22 +14,16 @@ constexpr std::array<std::array<int, 3>, 8> check_pos_list_t = {
 constexpr std::array<SanXiaoLineEffect, 8> check_elimination_effect_t = {
     {{2, -30}, {5, -30}, {8, -30}, {4, 30}, {5, 30}, {6, 30}, {5, 0}, {5, 90}}};
 
-// A double clears two lines at once, a triple three or more.
-constexpr int kTwoLines = 2;
-constexpr int kThreeLines = 3;
+// A double is told by its five cleared cells (two lines through one shared cell), a triple by
+// seven; two parallel lines clear six and are told as one line.
+constexpr int kTwoLinesCells = 5;
+constexpr int kThreeLinesCells = 7;
 
 // Absent cells are alike.
 std::optional<int> CellOf(const SanXiaoGrid& grid, int cell) {
   const auto index = static_cast<size_t>(cell - 1);
   if (index >= grid.size()) return std::nullopt;
   return grid[index];
-}
-
-// The lines whose three cells are all cleared.
-int ClearedLines(const SanXiaoGrid& grid) {
-  return static_cast<int>(std::ranges::count_if(check_pos_list_t, [&](const auto& cells) {
-    return std::ranges::all_of(cells, [&](int cell) { return CellOf(grid, cell) == 0; });
-  }));
 }
 
 }  // namespace
@@ -70,12 +64,10 @@ std::string SanXiaoReplay::NoticeFor(const SanXiaoGrid& grid, int zero_index) {
   const bool is_chain = last_send_req_num_ == send_req_num_;
   last_send_req_num_ = send_req_num_;
   std::string notice = is_chain ? notices_.chain : std::string();
-  // The lines are counted, not the cells: judged by five cleared cells for a double and seven for
-  // a triple, two parallel lines (six cells) would pass for one line while both their effects play.
-  const int lines = ClearedLines(grid);
-  if (lines >= kThreeLines) {
+  const auto zeros = std::ranges::count(grid, 0);
+  if (zeros == kThreeLinesCells) {
     notice.insert(0, notices_.three_lines);
-  } else if (lines == kTwoLines) {
+  } else if (zeros == kTwoLinesCells) {
     notice.insert(0, notices_.two_lines);
   }
   return notice;
