@@ -412,8 +412,8 @@ TEST_F(TrigramCardsTest, TheMakeLimitFollowsSpiritPowerUnlessTheCardHasNoPrice) 
   EXPECT_EQ(TextOf("DaoJianShenYuMakeView/lbl_reduce_lingli"), "-900");
   Sent().Clear();
   Tap("DaoJianShenYuMakeView/btn_make");
-  EXPECT_EQ(Requests(), (std::vector<std::tuple<CARDZU_REQ_TYPE, int, int>>{
-                            {CARDZU_REQ_TYPE_LINGZHU, 2, 3}}));
+  EXPECT_EQ(Requests(),
+            (std::vector<std::tuple<CARDZU_REQ_TYPE, int, int>>{{CARDZU_REQ_TYPE_LINGZHU, 2, 3}}));
   // The change that answers it starts the count again at 1; with 200 left even one is refused.
   PushChange(200, {});
   Wait(0.2);
