@@ -1,6 +1,8 @@
 #include <tuple>
 
+#include "engine/nodes/label.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
@@ -35,6 +37,22 @@ TEST_F(PracticeTest, TheLotteryTakesTheFreeDrawBeforeAskingForGold) {
   Play("tap FuWenRewardView/btn_again\nwait 1");
   EXPECT_EQ(Gold(), gold - kOneDrawGold);
   EXPECT_EQ(Runes(), runes + 2);
+}
+
+// A veteran holds lot tokens: the tab counts them, and a ten-fold draw spends one, not gold; the
+// result's cost line names the tokens left in yellow.
+TEST_F(PracticeTest, ATenFoldDrawSpendsALotTokenBeforeGold) {
+  Play("enter veteran\nwait 1");
+  const int64_t gold = Gold();
+  Play(
+      "route fuwen\ntap FuWenView/tab_group_21\ntap FuWenView/tab_22\n"
+      "until FuWenView/lbl_ten_card Rune Lot Tokenx3\ntap FuWenView/btn_ten\n"
+      "until FuWenRewardView/ph_reward_list_10\n"
+      "until FuWenRewardView/lbl_chou_desc Rune Lot Tokenx2");
+  EXPECT_EQ(Gold(), gold);
+  const auto* line = dynamic_cast<const Label*>(FindNode("FuWenRewardView/lbl_chou_desc"));
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->Style().color, COLOR3B::YELLOW);
 }
 
 // Marrow is spent by a level-up and won back by decomposing, which leaves the place its quality

@@ -34,6 +34,7 @@
 #include "protocol/fuben_panel.h"
 #include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
+#include "support/expected_log.h"
 #include "support/item_fixture.h"
 #include "support/pictures.h"
 #include "support/text_margins.h"
@@ -102,6 +103,19 @@ TEST_F(FuWenTest, BothBagListsSkipHolesAndEssenceStaysOnlyInTheDecomposeList) {
   EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{4, 5}, {0, 1}, {3, 4}}));
   // Non-essence first, then colour descending: every rune after the hole is there.
   EXPECT_EQ(Indexes(Data().GetFenJieListInfo()), (std::vector<int>{3, 4, 0, 2}));
+}
+
+// The compose tab's locks follow the floor: the first report always redraws them, a later one
+// only when the floor moved.
+TEST_F(FuWenTest, OnlyTheFirstOtherInfoOrANewFloorRedrawsTheComposeLocks) {
+  const ExpectedLog second_copy(FuWenData::kSecondCopyLog);
+  FuWenData model;
+  const std::pair<int, bool> reports[] = {{0, true}, {0, false}, {30, true}, {30, false}};
+  for (const auto& [floor, redraws] : reports) {
+    EXPECT_EQ(model.SetRuneOtherInfo({.pass_layer = floor, .rune_jinghua = floor + 1}), redraws)
+        << floor;
+    EXPECT_EQ(model.Essence(), floor + 1) << "every report is kept";
+  }
 }
 
 TEST_F(FuWenTest, SlotsKeepNineAndTheAwakeningListEight) {

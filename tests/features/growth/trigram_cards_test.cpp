@@ -402,6 +402,25 @@ TEST_F(TrigramCardsTest, TheMakeLimitFollowsSpiritPowerUnlessTheCardHasNoPrice) 
   Tap("DaoJianShenYuMakeView/btn_disassemble");
   EXPECT_EQ(Sent().Last<CSCardzuOperaReq>()->opera_type, CARDZU_REQ_TYPE_HUALING)
       << "the server judges a card not owned";
+
+  // Typing 4 stops at the 3 that 1000 pays for; the cost line follows the count.
+  Tap("DaoJianShenYuMakeView/layout_make_cont");
+  ASSERT_TRUE(WaitFor([&] { return IsShown("NumKeypad/btn_ok"); }, 5));
+  Tap("NumKeypad/btn_num_4");
+  Tap("NumKeypad/btn_ok");
+  EXPECT_EQ(TextOf("DaoJianShenYuMakeView/lbl_make_cont"), "3");
+  EXPECT_EQ(TextOf("DaoJianShenYuMakeView/lbl_reduce_lingli"), "-900");
+  Sent().Clear();
+  Tap("DaoJianShenYuMakeView/btn_make");
+  EXPECT_EQ(Requests(),
+            (std::vector<std::tuple<CARDZU_REQ_TYPE, int, int>>{{CARDZU_REQ_TYPE_LINGZHU, 2, 3}}));
+  // The change that answers it starts the count again at 1; with 200 left even one is refused.
+  PushChange(200, {});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("DaoJianShenYuMakeView/lbl_make_cont"), "1");
+  Sent().Clear();
+  Tap("DaoJianShenYuMakeView/btn_make");
+  EXPECT_TRUE(Requests().empty()) << "too little spirit power sends nothing";
 }
 
 TEST_F(TrigramCardsTest, GoldDrawsAskFirstWhileBoundGoldAndScrollsSpendAtOnce) {

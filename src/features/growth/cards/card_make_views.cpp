@@ -253,8 +253,10 @@ void DaoJianShenYuDisassembleView::ShowTotal() {
                              kLingliFont));
 }
 
-// The total is read from the counts of now, so a report or a change of group never leaves it
-// stale.
+// The plain rule keeps a running total: a chosen star adds its value of that moment and a star let
+// go takes off its value of this one. Once a change moves cards while the pop-up is open the two
+// differ and the total drifts from what a send would pay, even below 0. So the total is summed
+// afresh from the chosen stars and the counts of now at every tap and refresh.
 void DaoJianShenYuDisassembleView::OnFlush(const FlushRequests&, int) {
   std::vector<CardRecord> first_six = data_.GetCarDataList(data_.GetCurGroupId());
   if (first_six.size() > static_cast<size_t>(DaoJianShenYuData::kStars)) {

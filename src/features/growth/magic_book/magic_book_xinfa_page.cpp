@@ -45,6 +45,8 @@ Vec2 ReadyEffectPosition(const std::optional<LitGradePicture>& picture, int grad
   const bool last_stage = picture->stage == kStages;
   const int rows = last_stage ? 3 : 2;
   const double per_row = static_cast<double>(grades) / rows;
+  // The plain rule would take the remainder of the grade by a row of 0 grades when the remembered
+  // picture outlives a level that has none, and place the effect nowhere; the centre stands in.
   if (per_row <= 0) return centre;
   const auto width = static_cast<double>(picture->size.width);
   const auto height = static_cast<double>(picture->size.height);

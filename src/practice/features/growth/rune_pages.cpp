@@ -29,6 +29,10 @@ constexpr int kTenDraws = 10;
 constexpr int kVeteranRuneLevel = 75;
 constexpr int64_t kVeteranMarrow = 5000;
 constexpr int64_t kFreeDrawWait = 4 * 3600;
+// The lottery's ten-draw item: a veteran holds a few, so that the tab counts them and a ten-fold
+// draw spends one in place of gold.
+constexpr int kLotToken = 62340;
+constexpr int kVeteranLotTokens = 3;
 // Chances of qualities 0 to 2 for a drawn rune; the rest is quality 3.
 constexpr std::array<double, 3> kQualityChances = {0.6, 0.28, 0.1};
 constexpr int kEveryAttributeEffect = 10;  // A combination's effect that raises every attribute.
@@ -63,6 +67,7 @@ class FuWenG : public Feature {
  public:
   explicit FuWenG(Server& server) : Feature(server) {
     On(&FuWenG::OnRequest);
+    Use<Bag>().AddVeteranKit({{kLotToken, kVeteranLotTokens}});
     scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kRune,
                                          [this](Player& player) { return Attributes(player); });
   }
