@@ -15,6 +15,7 @@
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "player/items/bag_ctrl.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -182,6 +183,40 @@ TEST_F(MarketTest, TheBuyTabSearchesFromPageOneAndThePageKeypadSendsOnlyRealPage
     const int page = Sent().Last<CSPublicSaleSearch>()->req_page;
     EXPECT_TRUE(page >= 1 && page <= 3) << typed << " sent " << page;
   }
+}
+
+// The page line shows the current page lowered to the page count, and enables only the arrows
+// that lead to a page; an arrow at the end asks for nothing.
+TEST_F(MarketTest, ThePageLineClampsThePageAndEnablesOnlyTheArrowsThatLeadSomewhere) {
+  MarketCtrl::Instance().Open();
+  Wait(1);
+  struct Case {
+    int cur_page;
+    int total_page;
+    const char* line;
+    bool prev;
+    bool next;
+  };
+  const auto enabled = [](const char* name) {
+    return static_cast<const PushButton*>(FindNode(std::string("Market/") + name))->IsEnabled();
+  };
+  for (const Case& c : {Case{0, 0, "0 / 0", false, false}, Case{1, 1, "1 / 1", false, false},
+                        Case{1, 3, "1 / 3", false, true}, Case{2, 3, "2 / 3", true, true},
+                        Case{3, 3, "3 / 3", true, false}, Case{5, 3, "3 / 3", true, false}}) {
+    Push(SCPublicSaleSearchAck{.cur_page = c.cur_page, .total_page = c.total_page});
+    Wait(0.3);
+    EXPECT_EQ(TextOf("Market/btn_page"), c.line) << c.cur_page << " of " << c.total_page;
+    EXPECT_EQ(enabled("btn_prev"), c.prev) << c.line;
+    EXPECT_EQ(enabled("btn_next"), c.next) << c.line;
+  }
+  const int searches = Sent().Count<CSPublicSaleSearch>();
+  Play("tap Market/btn_next\nwait 0.3");
+  EXPECT_EQ(Sent().Count<CSPublicSaleSearch>(), searches) << "the last page has no next";
+  Play("tap Market/btn_prev\nwait 0.3");
+  EXPECT_EQ(Sent().Count<CSPublicSaleSearch>(), searches + 1);
+  EXPECT_FALSE(BagCtrl::Instance().is_show) << "the bag counts as hidden while the market is open";
+  Play("tap Market/btn_close_window\nwait 0.5");
+  EXPECT_TRUE(BagCtrl::Instance().is_show);
 }
 
 // The colour boxes tick one colour at a time, and a second tap on the ticked one clears it.

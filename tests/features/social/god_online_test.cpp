@@ -66,6 +66,8 @@ TEST_F(GodOnlineTest, TheBadgeNamesThePlaceAndANoticeWhileOpenKeepsThePlayerShow
   EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, 44);
   PushRecord(44, "Oska");
   EXPECT_EQ(TextOf("GodOnlineView/lbl_player_name"), "Oska");
+  EXPECT_THAT(badge(), testing::ElementsAre("res/xui/god_online/rank_3.png"))
+      << "a place of 0 loads no badge";
 }
 
 TEST_F(GodOnlineTest, ARecordThatComesAfterClosingDrawsNothingAndNoIdIsLookedUp) {

@@ -91,6 +91,8 @@ void MarketBuyPage::LoadCallBack() {
     search.req_page = std::max(search.req_page - 1, 1);
     Search();
   });
+  // The plain rule caps the next page at the page count, which would ask for page 0 when there
+  // are no pages; no page below 1 goes out.
   OnClick("btn_next", [this] {
     CSPublicSaleSearch& search = data_.GetSearchConfig();
     search.req_page = std::min(search.req_page + 1, std::max(data_.GetTotalPage(), 1));

@@ -8,6 +8,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
+#include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "ui/controls/common_bar.h"
@@ -93,8 +94,12 @@ void MarketView::AskBuy(const SaleItem& listing) {
   tip_buy_->SetListing(listing);
 }
 
-// The bag's "shown" flag, which the market would clear while open and set again on close, is not
-// kept: nothing in the bag or anywhere else reads it, so it would be state without a reader.
-void MarketView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+// While the market is open the bag counts as not shown, as while the bag window is open.
+void MarketView::OpenCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  BagCtrl::Instance().is_show = false;
+}
+
+void MarketView::CloseCallBack(CloseReason) { BagCtrl::Instance().is_show = true; }
 
 }  // namespace corvanth

@@ -35,6 +35,7 @@ class MarketView : public TabbedView {
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
+  void CloseCallBack(CloseReason reason) override;
 
   std::unique_ptr<MarketListingView> tip_item_;
   std::unique_ptr<MarketSearchView> tip_search_;

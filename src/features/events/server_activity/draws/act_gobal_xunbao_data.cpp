@@ -24,7 +24,8 @@ double ActGobalXunbaoData::GetBarPercent(const std::vector<int64_t>& milestones,
     const int64_t high = milestones[i + 1];
     if (count < low || count > high) continue;
     const int mark = static_cast<int>(i) + 1;
-    // Two milestones of one count share the upper mark.
+    // The plain rule divides by the segment's span; two milestones of one count have none, so
+    // they share the upper mark rather than fill the bar with a division by zero.
     if (high <= low) return GetPercent(mark + 1);
     return GetPercent(mark) +
            kMarkStep * static_cast<double>(count - low) / static_cast<double>(high - low);

@@ -94,7 +94,9 @@ void ActGobalXunbaoView::InitView() {
   OnClick("btn_turnin", [] { SendXunbao(kCommit, NATIONAL_CELEBRATION_COMMIT_TYPE_ITEM); });
 }
 
-// The bar, and a milestone standing on it at each mark.
+// The bar, and a milestone standing on it at each mark. The strip would sit in a scroll area
+// sized to the strip itself, which could never move: the bar stands in its frame directly, so a
+// drag on the milestones cannot shift them off their marks.
 void ActGobalXunbaoView::CreateStrip() {
   ProgressBar& bar = Place<ProgressBar>("prog9_process");
   bar.SetTailEffect(kTailEffect);

@@ -18,7 +18,6 @@ class ProgressBar;
 class ActGobalXunbaoCell : public UnmarkedRender<NationalCelebrationProgressRow> {
  public:
   static constexpr int kGlowEffect = 3074;
-  static constexpr int kCountSize = 24;
 
   bool Glows() const;
 
