@@ -15,6 +15,7 @@
 #include "features/hud/parts/welfare_hint.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/game_net.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/login_event_type.h"
@@ -174,6 +175,13 @@ void MainuiCtrl::OnSkillBarViewOpen() { SetState(&MainuiData::is_skill_bar_repla
 void MainuiCtrl::OnSkillBarViewClose() { SetState(&MainuiData::is_skill_bar_replaced, false); }
 
 // ---- Fighting ----
+
+void MainuiCtrl::NetStateChanged(int state) {
+  constexpr int kNetworkLost = 0;
+  if (state != kNetworkLost) return;
+  Fire(LoginEventType::GAME_SERVER_DISCONNECTED,
+       std::optional<DisconnectReason>(GameNet::DISCONNECT_REASON_NORMAL));
+}
 
 void MainuiCtrl::SendSetAttackMode(int mode, int is_fanji, bool force) {
   if (!force) {

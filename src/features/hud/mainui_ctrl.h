@@ -47,6 +47,10 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void OnSkillBarViewOpen();
   static void OnSkillBarViewClose();
 
+  // The shell reports the device's network here. A loss (state 0) is taken as an ordinary drop of
+  // the game connection; other states change nothing.
+  static void NetStateChanged(int state);
+
   // ---- Fighting. Parts hear of the target through ObjectEventType::TARGET_CHANGE. ----
   static void SetTargetObj(SceneObj* object);
   static void OnClickObj(SceneObj* object) { SetTargetObj(object); }

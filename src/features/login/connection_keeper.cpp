@@ -78,7 +78,7 @@ void ConnectionKeeper::OnLoginServerConnected(bool success) {
   if (success) {
     login_.OnLoginServerConnected();
     login_server_heartbeat_timer_ = GlobalTimerQuest::AddRunQuest(
-        [] { Send(CSLHeartBeat{}, NetId::kLogin); }, kHeartBeatSeconds);
+        &ConnectionKeeper::SendLoginServerHeartBeat, kHeartBeatSeconds);
   } else if (!login_.AgentLoginViewIsOpen() &&
              MayRetry(login_server_connect_times_, "ReconnectLoginServer",
                       "ConnectLoginServerFailTip")) {
@@ -94,7 +94,7 @@ void ConnectionKeeper::OnLoginServerDisconnected(std::optional<DisconnectReason>
 void ConnectionKeeper::OnGameServerConnected(bool success) {
   if (success) {
     login_.OnGameServerConnected();
-    if (GetIsReConnectIng()) LoginRecord::EndReplay();
+    ReconnectSuccess();
   } else if (MayRetry(game_server_connect_times_, "ReconnectGameServer",
                       "ConnectGameServerFailTip")) {
     GameNet::Instance().AsyncConnectGameServer(kRetryConnectSeconds);
@@ -110,7 +110,9 @@ void ConnectionKeeper::OnGameServerDisconnected(std::optional<DisconnectReason> 
 }
 
 void ConnectionKeeper::OnServerBusy() {
-  // Turned away at the server list, the player can try again only once that connection is gone.
+  // The plain rule would only open the alert. Turned away at the server list, the login connection
+  // would then stay up, and a new try refuses to start while a connection is in use: the player
+  // could never get in. So that connection is closed here first.
   if (login_.GetLoginView().IsOfferingServers()) GameNet::Instance().DisconnectLoginServer();
   notices_.ShowBusy();
 }
@@ -122,7 +124,8 @@ void ConnectionKeeper::OnChangeThread() {
 
 void ConnectionKeeper::OpenFailAlert(std::string_view text) {
   notices_.RemoveConnecting();
-  // Our own close must not raise the disconnect alert beside this one.
+  // The plain rule lets this close reach the drop handler, which would open the disconnect alert,
+  // with its restart, beside the failure alert. Our own close is kept from it.
   is_giving_up_ = true;
   GameNet::Instance().DisconnectGameServer();
   is_giving_up_ = false;
@@ -145,7 +148,15 @@ void ConnectionKeeper::ReconnectFail() {
   login_.GetLoginView().Open();
   login_.AgentLoginViewOpen();
   login_.GetLoginView().SetLoginVisible(false);
-  LoginRecord::EndReplay();
+  EndReconnect();
 }
+
+void ConnectionKeeper::ReconnectSuccess() {
+  if (GetIsReConnectIng()) EndReconnect();
+}
+
+void ConnectionKeeper::EndReconnect() { LoginRecord::EndReplay(); }
+
+void ConnectionKeeper::SendLoginServerHeartBeat() { Send(CSLHeartBeat{}, NetId::kLogin); }
 
 }  // namespace corvanth

@@ -31,7 +31,11 @@ class ConnectionKeeper : public BaseController {
   static bool GetIsReConnectIng();
   // These do nothing unless a replay is pending.
   void Reconnect();
+  // Called once the game connection is up.
+  void ReconnectSuccess();
   void ReconnectFail();
+  // Sends CSLHeartBeat on the login connection.
+  static void SendLoginServerHeartBeat();
 
   ConnectionNotices& Notices() { return notices_; }
 
@@ -42,6 +46,8 @@ class ConnectionKeeper : public BaseController {
   void OnGameServerDisconnected(std::optional<DisconnectReason> reason);
   void OnServerBusy();
   void OnChangeThread();
+  // Marks the replay done; only its success or failure call this.
+  static void EndReconnect();
   // Counts a failed connect and tells the player. False when it was the last try.
   bool MayRetry(int& failures, std::string_view retry_text, std::string_view give_up_text);
 

@@ -44,9 +44,12 @@ void ConnectionNotices::ShowConnecting() {
 }
 
 void ConnectionNotices::RemoveConnecting() {
+  // Its handle empties with the removal, so the animation is forgotten at once.
   if (connecting_effect_) connecting_effect_->RemoveFromParent();
 }
 
+// The plain rule leaves the connecting animation to the replies; after a drop or a busy server
+// none comes, and it would turn over the alert for good. So both alerts take it away.
 void ConnectionNotices::ShowDisconnected(std::optional<DisconnectReason> reason) {
   RemoveConnecting();
   if (!disconnect_alert_) MakeDisconnectAlert(reason);

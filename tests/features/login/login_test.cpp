@@ -13,6 +13,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
+#include "features/hud/mainui_ctrl.h"
 #include "features/login/connection_keeper.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
@@ -426,6 +427,42 @@ TEST_F(LoginTest, AnOrdinaryDropCountsTheRestartDownOnItsOnlyButton) {
   Wait(1.2);
   EXPECT_TRUE(Shows(restart + "(4)"));
   Wait(4);
+  Play("enter veteran");
+}
+
+// One animation at a time; a removal with none shown changes nothing.
+TEST_F(LoginTest, TheConnectingAnimationIsShownOnceAndAgainAfterItsRemoval) {
+  SignIn("veteran");
+  const auto count = [] {
+    const Node* shown = FindNode("connecting_effect");
+    if (!shown) return 0;
+    return static_cast<int>(std::ranges::count_if(
+        shown->Parent()->Children(),
+        [](const auto& child) { return child->Name() == "connecting_effect"; }));
+  };
+  Login().RemoveConnectingEffect();
+  Login().ShowConnectingEffect(true);
+  Login().ShowConnectingEffect(true);
+  EXPECT_EQ(count(), 1);
+  Login().RemoveConnectingEffect();
+  Login().ShowConnectingEffect(true);
+  EXPECT_EQ(count(), 1);
+  Step(1);
+  EXPECT_EQ(count(), 1);
+  Login().RemoveConnectingEffect();
+  Login().RemoveConnectingEffect();
+  Step(1);
+  EXPECT_EQ(count(), 0);
+}
+
+// The device losing its network is an ordinary drop, with its count-down to the restart.
+TEST_F(LoginTest, TheDeviceLosingItsNetworkCountsDownToARestart) {
+  Play("enter veteran");
+  MainuiCtrl::NetStateChanged(1);
+  EXPECT_FALSE(IsShown("Alert"));
+  MainuiCtrl::NetStateChanged(0);
+  EXPECT_TRUE(Shows(Lang("Login", "AutoReStart") + "(5)"));
+  Wait(5.5);
   Play("enter veteran");
 }
 

@@ -36,6 +36,10 @@ RoleView::RoleView()
             .config_tab = {{"role_ui_cfg", "layout_money_view"}}}}) {
   // Only a route leads there.
   SetToggleVisible(Money, false);
+  // The plain window also builds a second equipment display of sacred-spirit pieces beside the
+  // worn gear, with a switch between the two. It is built only from that feature's list of pieces,
+  // which this client has no model for, and showing the intro tab hides the switch for good, so
+  // the player could never reach it: neither is built here.
 }
 
 void RoleView::LoadCallBack(int, int loaded_times) {

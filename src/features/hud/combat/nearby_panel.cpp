@@ -67,6 +67,8 @@ void MainuiNear::UpdateNearList() {
     if (role.GetVo().is_shadow == 1 || (only_enemies && !scene.IsEnemy(role))) continue;
     entries.push_back({role.GetObjId(), role.GetRoleId()});
   }
+  // The plain rule leaves an empty list bare, and the panel would then read as broken; a line
+  // says that nobody is in sight instead.
   view_->Show("lbl_nobody", entries.empty());
   list_view_->SetDataList(std::move(entries));
 }
