@@ -351,11 +351,40 @@ TEST_F(RemindTest, ASecondCheckOfADotIsIgnoredQuietlyAndTheFirstStaysInCharge) {
 }
 
 TEST_F(RemindTest, AGatedDotLightsWhenItsFunctionOpens) {
-  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, [this] { return count_; },
+  int checks = 0;
+  const auto check = [this, &checks] {
+    ++checks;
+    return count_;
+  };
+  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, check,
                                      {.gate = RemindCfg{.fun_name = "at_60"}});
   LogInAt(59);
+  Dots().DoRemind(RemindId::gold_reversion);
   EXPECT_THAT(heard_, IsEmpty());
+  EXPECT_EQ(checks, 0);  // A locked dot is 0 without asking its feature.
   SetLevel(60);
+  EXPECT_THAT(heard_, ElementsAre(Pair("gold_reversion", 2)));
+}
+
+TEST_F(RemindTest, ANewcomersListenerHearsNothingUntilTheMuteEndsAndThenTheWholeState) {
+  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, [this] { return count_; });
+  LogInAt(39);
+  Dots().DoRemind(RemindId::gold_reversion);
+  std::vector<std::pair<std::string, int>> replayed;
+  const auto listen = [&replayed](const std::string& id, int count) {
+    if (id == RemindId::gold_reversion || id == RemindId::running_man)
+      replayed.emplace_back(id, count);
+  };
+  Token muted = Dots().NotifyOneRemindChange(listen);
+  EXPECT_THAT(replayed, IsEmpty());
+
+  SetLevel(40);
+  Step(200);  // The catch-up tells one dot a frame, the features' own dots first.
+  EXPECT_THAT(heard_, ElementsAre(Pair("gold_reversion", 2)));  // Caught up once.
+  replayed.clear();
+  Token told = Dots().NotifyOneRemindChange(listen);
+  EXPECT_THAT(replayed, ElementsAre(Pair("gold_reversion", 2)));
+  Dots().DoRemind(RemindId::gold_reversion);  // The same count tells nobody.
   EXPECT_THAT(heard_, ElementsAre(Pair("gold_reversion", 2)));
 }
 

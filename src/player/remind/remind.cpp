@@ -73,6 +73,10 @@ int Remind::GetRemidNum(std::string_view id) const {
   return vo ? vo->num : 0;
 }
 
+// The plain rule keeps a stored total per group, summed again only when one of its members is
+// announced, so after the newcomer mute ends a group reads its old 0 until the catch-up reaches
+// one of its members, while those members already count. A total summed when asked never
+// disagrees with its members; while the mute is on it is 0 all the same.
 std::optional<int> Remind::GetRemindGroupChangeNow(std::string_view group_id) const {
   const RemindGroups::Members* members = groups_.Find(group_id);
   if (!members) return std::nullopt;
@@ -88,6 +92,9 @@ std::vector<std::string> Remind::GetActRemindIdListInGroup(std::string_view grou
   return active;
 }
 
+// The plain rule refuses a listener that is already registered and only replays to it. A
+// listener here is held by the token it gets, and a window's token ends when it closes, so a
+// window that opens again registers afresh and is never called twice.
 Token Remind::NotifyOneRemindChange(Listener<std::string, int> listener, Origin origin) {
   for (const std::string& id : IdsWhere([this](const RemindVo&) { return is_not_xinshou_; })) {
     listener(id, GetRemidNum(id));

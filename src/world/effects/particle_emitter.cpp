@@ -13,6 +13,7 @@ namespace corvanth {
 namespace {
 
 constexpr int kOverSceneObjects = 99999;
+constexpr int kInWorldOrder = 0;
 constexpr int kOverSiblings = 1000;
 
 Vec2 RandomPointIn(const Rect& rect) {
@@ -104,9 +105,11 @@ void ParticleEmitter::EmitParticle(Particle& particle) const {
   } else if (def_->emit_to_scene) {
     GameScene& world = HandleRenderUnit().GetCoreScene();
     parent = &world.RenderGroup(GRQ_SCENE_OBJ);
-    z_order = kOverSceneObjects;
+    const bool is_tornado = def_->p_move_type == "tornado";
+    // Only a spiral stands over every scene object; others take the group's plain order.
+    z_order = is_tornado ? kOverSceneObjects : kInWorldOrder;
     const Vec2 view_corner = world.VisibleRect().Corner();
-    start = def_->p_move_type == "tornado" ? place_.emit_pos.value_or(start) : start + view_corner;
+    start = is_tornado ? place_.emit_pos.value_or(start) : start + view_corner;
     // The screen's bounds travel into the world with the particle. Left on the screen's own
     // corner, they would lie far from a particle that starts in the world wherever the camera
     // is: a rising one would end on its first frame, a falling one drift on long after it left.

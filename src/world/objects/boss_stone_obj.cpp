@@ -13,6 +13,19 @@ namespace {
 
 constexpr EffectPiece kMist{191, {}, InnerLayerType::Main + 1, 1, FrameTime::ModuleEffect};
 constexpr float kTextSize = 22;
+constexpr float kStoneHeight = 75;
+constexpr float kNameHeight = 250;
+constexpr Size kNameBox{300, 300};
+constexpr float kCountdownHeight = 180;
+constexpr Size kCountdownBox{200, 250};
+constexpr float kBoardHeight = 90;
+
+// Both texts stand on the stone's own layer, centred in their boxes above the foot.
+Label& AttachStoneText(DrawObj& model, std::string_view text, Color color, float height, Size box) {
+  Label& label = AttachCaption(model, text, kTextSize, color, height, 0);
+  label.SetBox(box);
+  return label;
+}
 
 }  // namespace
 
@@ -26,12 +39,14 @@ void BossStoneObj::LoadInfoFromVo() {
 }
 
 void BossStoneObj::InitAnimation() {
-  GetModel().AttachNode(std::make_unique<Sprite>(ResPath::GetScene("boss_dead_stone")), {0, 75});
+  GetModel().AttachNode(std::make_unique<Sprite>(ResPath::GetScene("boss_dead_stone")),
+                        {0, kStoneHeight});
   AttachEffect(GetModel(), kMist);
-  AttachCaption(GetModel(), name_, kTextSize, COLOR3B::G_Y, 185);
+  AttachStoneText(GetModel(), name_, COLOR3B::G_Y, kNameHeight, kNameBox);
   // Stands until the first update writes the time.
-  boss_live_time_ = AttachCaption(GetModel(), "boss_live_time", kTextSize, COLOR3B::DARK_RED, 157);
-  SetHeight(90);
+  boss_live_time_ = AttachStoneText(GetModel(), "boss_live_time", COLOR3B::DARK_RED,
+                                    kCountdownHeight, kCountdownBox);
+  SetHeight(kBoardHeight);
 }
 
 void BossStoneObj::Update(double now, double) {

@@ -21,10 +21,13 @@
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/settings/setting_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene.h"
+#include "protocol/scene_view.h"
 #include "protocol/tower_defence.h"
 #include "protocol/vip.h"
 #include "support/plate_check.h"
@@ -254,6 +257,25 @@ TEST_F(TowerDefenceTest, ASpotIsWalkedToAndATowerIsNeverFought) {
   Step(2);
   EXPECT_FALSE(Logic().IsGuiJiMonsterEnemy(tower));
   EXPECT_TRUE(Logic().IsGuiJiMonsterEnemy(*GetScene().GetObjectByObjId(51)));
+}
+
+// Drops are asked for all at once where they lie, and the fight goes on: the role never walks.
+TEST_F(TowerDefenceTest, EveryDropOfThePlayersIsPickedUpByOneRequestWithoutAStep) {
+  EnterBastion();
+  EXPECT_FALSE(Logic().RolePickUpFallItem());
+  EXPECT_EQ(Sent().Count<CSPickItem>(), 0) << "no drop, no request";
+  GlobalEventSystem::Fire(SettingEventType::GUAJI_SETTING_CHANGE,
+                          GUAJI_SETTING_TYPE::GUAJI_PICKUP_OTHER, true);
+  for (const int obj_id : {60, 61}) {
+    Push(SCVisibleObjEnterFalling{
+        .obj_id = obj_id, .pos_x = kSpot0.x + obj_id - 55, .pos_y = kSpot0.y, .item_id = 28301});
+  }
+  Wait(3);
+  const TilePos before = Hero().GetLogicPos();
+  EXPECT_FALSE(Logic().RolePickUpFallItem());
+  ASSERT_TRUE(Sent().Last<CSPickItem>());
+  EXPECT_THAT(Sent().Last<CSPickItem>()->item_objid_list, testing::UnorderedElementsAre(60, 61));
+  EXPECT_EQ(Hero().GetLogicPos(), before);
 }
 
 TEST_F(TowerDefenceTest, TheReformPopUpFollowsItsTowerToTheTop) {

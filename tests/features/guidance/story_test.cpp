@@ -308,6 +308,29 @@ TEST_F(StoryTest, AShakeMovesTheWorldRowByRowThenPutsItBackAndReports) {
   EXPECT_EQ(world.Position(), rest);
 }
 
+// A shake without a table and a fly report at once; a fly back with no earlier place does
+// nothing, not even report, so the show that waits for it stays. A fly takes its tile as given.
+TEST_F(StoryTest, AShakeWithoutATableAndAFlyReportButAFlyBackFromNowhereWaits) {
+  const Node& world = Group(GRQ_SCENE_OBJ);
+  const Vec2 rest = world.Position();
+  Start({Act("2##Camera", "Shake##5", ""),
+         Act("2##Monster", "Born##44##32##1002##500##3&&Fly##1##5", ""),
+         Act("3##Monster", "Born##40##32##1003##500##3&&FlyBack", ""), Say("never")});
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_EQ(world.Position(), rest) << frame;
+    Step(1);
+  }
+  const Monster* boar = GetScene().GetMonstObjByMonstID(1002);
+  const Monster* other = GetScene().GetMonstObjByMonstID(1003);
+  ASSERT_TRUE(boar);
+  ASSERT_TRUE(other) << "the shake and the fly reported, so the third show began";
+  EXPECT_EQ(boar->GetLogicPos(), (TilePos{1, 5}));
+  EXPECT_EQ(other->GetLogicPos(), (TilePos{40, 32}));
+  Wait(3);
+  EXPECT_TRUE(IsPlaying());
+  EXPECT_NE(TextOf(kLine), "never");
+}
+
 TEST_F(StoryTest, FieldsAreFractionsOfTheScreenWhenSmall) {
   const Size screen = HandleRenderUnit().GetSize();
   const StoryFields fields("Born##0.5##30##1##2");

@@ -100,6 +100,7 @@ TEST_F(ChatTest, TypedTextBecomesMarkup) {
   links.InsertPointTab("Fen (East)", 3, 4, 102);
   const std::pair<std::string, std::string> kCases[] = {
       {"  a{b}c ", "a(b)c"},
+      {" \t  ", ""},
       {"/05/41/00/5 /-1", "{face;05}/41/00/5 /-1"},
       {"/123 /105 /75", "{face;12}3 {face;105} /75"},
       {"at Fen (East)(3,4)!", "at {point;Fen (East);3;4;102}!"},
@@ -107,6 +108,8 @@ TEST_F(ChatTest, TypedTextBecomesMarkup) {
       {"x|||red", "x| | |red"},
   };
   for (const auto& [typed, markup] : kCases) EXPECT_EQ(links.FormattingMsg(typed), markup);
+  // A voice line's content is a file name, sent as it stands.
+  EXPECT_EQ(links.FormattingMsg(" {x}/05 ", CHAT_CONTENT_TYPE::AUDIO), " {x}/05 ");
 }
 
 TEST_F(ChatTest, TheFacePickerFillsFromTheBottomRowWithEnlargedFaces) {
@@ -129,6 +132,10 @@ TEST_F(ChatTest, PicksAreCappedAndNamesakesKeepTheirOwnLinks) {
   EXPECT_EQ(Box().GetText(), "[Blade][Blade]/07/07/07/07/07");
   Wait(0.5);
   EXPECT_TRUE(Shows("at most five faces"));
+  for (int i = 0; i < 2; ++i) Chat().PickLink(ChatLink::Point("Fen", 3, 4, 102));
+  EXPECT_EQ(Box().GetText(), "[Blade][Blade]/07/07/07/07/07Fen(3,4)");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("only one position"));
 
   Chat().PickLink(ChatLink::Item({.item_id = kScroll}));
   Say("[Blade] or [Blade]?");

@@ -114,6 +114,22 @@ TEST_F(ParticleTest, AnEmitterWaitsPausesWhenFullAndItsExcessGoesFourAFrame) {
   }
 }
 
+// Unmoving texture particles never end, so the count on the screen is the count emitted.
+TEST_F(ParticleTest, AnEmitterEmitsOnlyBetweenItsDelayAndTheEndOfItsKeepTime) {
+  Define(R"("emit_start_time": 2, "emit_keep_time": 12, "emit_frequency": 1,
+             "emit_num_dynamic": [1, 100, 100], "max_num_in_rect": 100)");
+  Service().ReplayEffect(Effect_Test);
+  Wait(1.9);
+  EXPECT_EQ(ParticlesOn(), 0);
+  Wait(0.2);
+  EXPECT_EQ(ParticlesOn(), 1);
+  Wait(11.5);
+  EXPECT_EQ(ParticlesOn(), 12);
+  Wait(10);
+  EXPECT_EQ(ParticlesOn(), 12) << "stopped at 14 s, its particles carry on as free ones";
+  Service().StopEffect(Effect_Test.name, true);
+}
+
 TEST(ParticleDrawTest, BurstsRoundUpAndSeedsOwnTheirClosedRanges) {
   const struct {
     int base, percent, size;

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/nodes/sprite.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
 #include "framework/time_ctrl.h"
@@ -55,11 +57,11 @@ class WorldObjectTest : public SceneTest {
     return Make<EventObj>(SceneObjType::EventObj, vo, tile);
   }
 
-  static BossStoneObj& MakeTombstone(int seconds, TilePos tile) {
+  static BossStoneObj& MakeTombstone(int seconds, TilePos tile, int level = 40) {
     const auto back = static_cast<int64_t>(TimeCtrl::GetServerTime()) + seconds;
     return Make<BossStoneObj>(
         SceneObjType::BossStoneObj,
-        BossStoneVo{.boss_name = "Emberfang", .boss_level = 40, .live_time = back}, tile);
+        BossStoneVo{.boss_name = "Emberfang", .boss_level = level, .live_time = back}, tile);
   }
 
   Scope scope_;
@@ -242,6 +244,33 @@ TEST_F(WorldObjectTest, ATombstoneHidesWhenTheBossIsBackAndShowsAgainForTheNextW
   stone.SetBossStoneInfo(stone.GetVo().live_time + 60);
   Wait(1.1);
   EXPECT_TRUE(Shows("Emberfang Lv.40"));
+}
+
+TEST_F(WorldObjectTest, ATombstoneNamesItsLevelOnlyAboveTheFirst) {
+  const struct {
+    int level;
+    const char* name;
+  } cases[] = {{0, "Emberfang"}, {1, "Emberfang"}, {2, "Emberfang Lv.2"}};
+  for (int i = 0; i < 3; ++i) {
+    BossStoneObj& stone = MakeTombstone(60, Near(4, 2 * i), cases[i].level);
+    EXPECT_EQ(stone.GetName(), cases[i].name) << cases[i].level;
+  }
+}
+
+TEST_F(WorldObjectTest, ATombstoneCountsDownOncePerSecondOfFrameTime) {
+  // A fraction of a second into the server's second, so that the remainder crosses a whole
+  // second between two frames of one refresh.
+  TimeCtrl::SetServerTime(std::floor(TimeCtrl::GetServerTime()) + 0.7);
+  MakeTombstone(100, Near(4, 0));
+  const auto left = [](int seconds) {
+    return TimeUtil::FormatSecond(seconds) + Lang("Boss", "LiveTime");
+  };
+  Step(1);
+  EXPECT_TRUE(Shows(left(99)));
+  Wait(0.6);
+  EXPECT_TRUE(Shows(left(99)));
+  Wait(0.5);
+  EXPECT_TRUE(Shows(left(98)));
 }
 
 TEST_F(WorldObjectTest, AnNpcOpensItsWindowOrItsDialogueFromNearEnough) {
