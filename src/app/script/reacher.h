@@ -119,6 +119,7 @@ class Reacher {
   Taps BringBack(const std::set<std::string>& reachable_before);
   std::optional<Taps> TapFigures(int scene, const Taps& way_in);
   std::optional<Taps> WayOut(int scene, const Taps& way_in);
+  std::optional<Taps> WayOutAgain(int scene, const Taps& way_in);
   bool AskAgain(const Control& asker, const Control& answer);
   bool HasLeft(int scene);
   // The figures standing in the town where the role began, each a way from the HUD.

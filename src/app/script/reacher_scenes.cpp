@@ -79,7 +79,7 @@ void Reacher::Visit(const Taps& way, int came_from, const std::set<std::string>&
     NoteNewWindows(open_before, way);
     Say(Format("%s: enters %s by %s", role_, name, Describe(way)));
     std::optional<Taps> out = ExploreScene(scene, way);
-    if (!out) out = WayOut(scene, way);
+    if (!out) out = HasLeft(scene) ? WayOutAgain(scene, way) : WayOut(scene, way);
     if (CoveredAmong(hud_) > 0) Uncover();
     if (out) {
       found_.left_scenes.try_emplace(name, Describe(*out));
@@ -245,6 +245,18 @@ std::optional<Taps> Reacher::WayOut(int scene, const Taps& way_in) {
     UnfoldHud();
   }
   return std::nullopt;
+}
+
+// The scene put the role out while its own controls were explored, as a run does once its time is
+// up or its last foe falls, before the way out was tried: the role goes back in by the same taps
+// and looks for the door at once, so that a scene is left by a tap and not only by waiting. A scene
+// that does not take the role back leaves it stuck: being put out is no way out by taps.
+std::optional<Taps> Reacher::WayOutAgain(int scene, const Taps& way_in) {
+  if (!Replay(way_in)) return std::nullopt;
+  driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+  if (Scene::Instance().GetSceneId() != scene) return std::nullopt;
+  driver_.Wait(kSceneStartSeconds);
+  return WayOut(scene, way_in);
 }
 
 // Brings a dialog back by the control that asked it, for its next answer. A window that came up
